@@ -1,0 +1,1 @@
+"""The packaged content: art, voices, songs and the templates that turn them into movies."""
