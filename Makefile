@@ -1,0 +1,27 @@
+# The way in. Each target installs what is missing, builds into build/ through a CMake preset, and goes on.
+
+SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
+
+.PHONY: run test build packages format clean
+
+run: build
+	build/wobbet $(ARGS)
+
+test: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset check
+	cmake --build --preset check
+	ctest --preset check --parallel $(shell nproc)
+
+build: packages
+	cmake --preset release
+	cmake --build --preset release
+
+packages:
+	@scripts/install-packages packages.txt
+
+format:
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build

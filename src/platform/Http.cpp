@@ -1,0 +1,47 @@
+#include "platform/Http.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t largestBody = std::size_t{16} << 20U;  // bytes
+
+struct Fetch {
+    std::function<void(Result<std::string>)> done;
+    std::shared_ptr<Ticket> ticket;
+    Handle transfer;
+    std::string body;
+
+    void end(Result<std::string> result)
+    {
+        ticket->finish();
+        transfer.cancel();
+        done(std::move(result));
+    }
+};
+
+}  // namespace
+
+Handle Http::fetch(const HttpRequest& request, std::function<void(Result<std::string>)> done)
+{
+    // The listener owns the state, so it goes with the transfer however that ends.
+    auto state = std::make_shared<Fetch>();
+    state->done = std::move(done);
+    state->ticket = std::make_shared<Ticket>([watched = std::weak_ptr(state)] {
+        if (const auto cancelled = watched.lock())
+            cancelled->transfer.cancel();
+    });
+    const auto onProgress = [state](const HttpProgress& progress) {
+        if (state->body.size() + progress.bytes.size() > largestBody)
+            std::shared_ptr(state)->end(Failure{"the answer is too large"});
+        else
+            state->body += progress.bytes;
+    };
+    const auto onEnd = [state](std::optional<Failure> failure) {
+        std::shared_ptr(state)->end(failure ? Result<std::string>(*failure) : std::move(state->body));
+    };
+    state->transfer = stream(request, {onProgress, onEnd});
+    return state->transfer ? Handle(state->ticket) : Handle();
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// Requests over HTTP and HTTPS. Certificates are always verified. Answers arrive as events, never from inside the call.
+#pragma once
+
+#include "platform/Handle.h"
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct HttpRequest {
+    std::string url;
+    std::optional<std::string> body{};  // a request with a body is a POST
+    std::vector<std::pair<std::string, std::string>> headers{};
+};
+
+struct HttpProgress {
+    std::string_view bytes;    // what has arrived since the last report; valid during the call
+    std::uint64_t loaded = 0;  // bytes so far
+    std::optional<std::uint64_t> total;
+};
+
+struct HttpListener {
+    std::function<void(const HttpProgress&)> onProgress;
+    /// The last call. A status of 400 or more, whose body is not reported, and a body cut short are failures.
+    std::function<void(std::optional<Failure>)> onEnd;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+
+    /// Streams the answer, holding little of it in memory. An inactive handle means that the request cannot be issued
+    /// at all (its address is not a valid http or https one); nothing is reported then.
+    virtual Handle stream(const HttpRequest& request, HttpListener listener) = 0;
+
+    /// Reports once whether the server of that address answers, with whatever status. An invalid address does not.
+    virtual Handle probe(const std::string& url, std::function<void(bool reachable)> done) = 0;
+
+    /// Like `stream`, for an answer that is wanted whole. One of more than 16 MiB is a failure.
+    Handle fetch(const HttpRequest& request, std::function<void(Result<std::string>)> done);
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The stage's graphics on Qt: decodes art, lays out text, and paints display lists from cached rasters.
+#pragma once
+
+#include "stage/Graphics.h"
+
+#include <memory>
+
+class QPainter;
+class QRegion;
+
+namespace stage {
+class Stage;
+}
+
+namespace render {
+
+/// Needs a QGuiApplication.
+class Renderer final : public stage::Graphics {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    platform::Result<std::shared_ptr<const stage::Picture>> decodePicture(const std::string& bytes) override;
+    stage::Rect measure(const stage::TextBlock& text) override;
+    std::optional<std::string> linkAt(const stage::TextBlock& text, stage::Point point) override;
+    std::string plainText(const std::string& html) override;
+    void draw(const stage::DisplayObject& object, platform::Image& image) override;
+
+    /// Notes how the stage looks now, with `view` mapping it to the screen's pixels, and returns the part of the screen
+    /// that differs from the last call: none when nothing changed.
+    QRegion update(const stage::Stage& stage, const stage::Matrix& view = {});
+
+    /// Paints that part of what the last `update` saw, opaquely and within the stage's rectangle. One unit of the
+    /// painter must be one pixel of its device.
+    void paint(QPainter& painter, const QRegion& region);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace render
