@@ -1,0 +1,153 @@
+// The root controller: the class of the root movie, whose frames are the app's states. It owns everything that lives
+// long. Each of its concerns has a source file of its own.
+#pragma once
+
+#include "app/mainBase.h"
+#include "platform/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+struct KeyPress;
+}
+
+namespace app {
+
+class checkUpdate;
+class playLogo;
+
+namespace appcode {
+class sceneManager;
+}
+namespace appcode::wobbetSensor {
+class wobbetAudioSensor;
+}
+namespace appcodePackage {
+class exitAnimationForAndroid;
+class homeButton;
+}  // namespace appcodePackage
+namespace catalogue {
+struct modePosition;
+}
+namespace user {
+class settingsMenus;
+}
+namespace vantor {
+class doVantorDialog;
+}
+
+class main final : public mainBase {
+public:
+    void calledForWobbetPlayer() override;
+    void swfManagerloaded() override;
+    void resetAndClearToMenu() override;
+    void idleTimeoutCalled() override;
+    void reloadForLanguage() override;
+
+    /// Takes the mode down and starts over at frame 1.
+    void resetAndClear();
+
+    /// Makes the audio sensor anew, if there is one.
+    void fixForWobbetAudioSensor();
+
+    /// Of the last mode that was entered; null before the first.
+    [[nodiscard]] const appcode::sceneManager* currentSceneManager() const { return thesceneManager.get(); }
+
+private:
+    // Construction: main.cpp
+    void onCreated() override;
+    void addFrameScripts();
+    void listenToApplication();
+    void startTrackingUsage();
+
+    // From frame 1 to the menu: mainStartUp.cpp
+    void setUpStage();
+    void gotoSkipSettings();
+    void showDeveloperScreen();
+    void startApp();
+    void showLogo();
+    void VideoEnded();
+    void showUpdateCheck();
+    void update();
+    void downloadfinished(stage::Event& event);
+    void skipCheck(stage::Event& event);
+    void dropCheck();
+    void nativeAlertCancel();
+    void recreateAlertManager();
+    void recreatePlayTipsLoader();
+    void reloadfromsettings();
+    void checkUpdatesLoaded();
+    void preloadMenu();
+    void imagesLoaded();
+    void gotoMain();
+    void refreshStageSize();
+    void fixOrientationForAndroid();
+
+    // The version-reset steps and the language choice: mainLanguage.cpp
+    void applyVersionResets();
+    void getLanguage();
+    void installLanguagePack();
+    void fallBackWithoutLanguagePack();
+
+    // The partner flag request: mainPartnerFlag.cpp
+    void readTextFile();
+
+    // The menu: mainMenu.cpp
+    void showMenu();
+    void menuSettingsLoaded();
+    void renderSettings();
+    void clearMenuSelect(bool noRefresh = false);
+    void doVantor(const stage::ClipPtr& menuMovie);
+    void endVantor();
+
+    // Into a mode and back: mainHandOver.cpp
+    void gotoGame(const std::string& mode);
+    void gotoTheGameAfterLoadedHomeButton();
+    void exitAnimationForAndroidloaded();
+    void checkButtonsonRender();
+    void destroy();
+
+    // The mode positions: mainModes.cpp
+    void fitSceneClips();
+    void startMode(const catalogue::modePosition& position);
+    void addIdleMain(const catalogue::modePosition& position);
+    void addIdle(const std::vector<std::string>& clips);
+
+    // Suspend, resume, keys and launches: mainLifecycle.cpp
+    void onDeactivate();
+    void onActivate();
+    void pauseControllers(bool paused);
+    void checkKeyDown(platform::KeyPress& press);
+    void reboot();
+    void onLaunch(const std::vector<std::string>& arguments);
+
+    platform::Owned<playLogo> theplayVideo;
+    std::shared_ptr<checkUpdate> chkUpdate;
+    platform::Owned<user::settingsMenus> theSettingsMenus;
+    platform::Owned<vantor::doVantorDialog> vantorDialog;
+    platform::Owned<appcodePackage::homeButton> theHomeButton;
+    platform::Owned<appcodePackage::exitAnimationForAndroid> theBabyexitAnimationForAndroid;
+    platform::Owned<appcode::sceneManager> thesceneManager;  // stays after its mode has ended, and then does nothing
+    platform::Owned<appcode::wobbetSensor::wobbetAudioSensor> thewobbetAudioSensor;  // this edition makes none
+
+    std::string theMode;
+    bool updateSuccess = false;  // the content-pack check has changed `videosVersion`
+    double thedownversion = 1;   // `videosVersion` before the check
+    bool b_SendLanguage = false;
+    bool bLoadingJson = false;      // the partner flag has been asked for
+    double deviceScreenWidth = -1;  // pixels, in the layout's orientation; -1 until recorded
+    double deviceScreenHeight = -1;
+
+    std::vector<platform::Handle> applicationListeners;
+    platform::Handle startHook;
+    platform::Handle logoEnd;
+    platform::Handle checkFinished;
+    platform::Handle skipButton;
+    platform::Handle menuWait;
+    platform::Handle advertWait;
+    platform::Handle menuPolling;
+    platform::Handle controlPolling;
+};
+
+}  // namespace app
