@@ -21,6 +21,7 @@ def main(folder):
     try:
         for produce in producers():
             produce(output)
+        output.check_named_files()
     except ContentError as error:
         sys.exit(f"content: {error}")
     output.remove_stale_files()

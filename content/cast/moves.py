@@ -97,6 +97,10 @@ WOBBET = with_both_leans({
         15: arms(60, lift=38, tall=1.16, reach=1.2, top=-16, nod=-3, kick=25, mouth=3, ease="out"),
         **settle(19, mouth=2),
     }),
+    "bounce": Move({
+        0: REST, 1: arms(-50, tall=.86, top=8), 4: arms(30, lift=16, tall=1.1, top=-14, nod=-4, ease="out"),
+        7: arms(-10, tall=.85, top=14, ease="in"), 10: Pose(tall=1.05, top=-7), 13: REST,
+    }),
     "dance": Move({
         0: arms(-25, tall=.88, top=10, nod=2, ease="in"),
         .5: Pose(x=-6, lift=12, tall=1.08, lean=-9, left=50, top=16, look=-4, kick=25, ease="out"),
@@ -163,6 +167,11 @@ TAZZLE = with_both_leans({
         14: arms(10, tall=.88, reach=.85, top=12, eyes="happy", mouth=2, ease="in"),
         18: arms(62, tall=1.2, reach=1.25, top=-12, nod=-2, eyes="happy", mouth=3, ease="back"),
         23: arms(48, tall=1.14, reach=1.1, top=10, mouth=3), 29: REST,
+    }),
+    "bounce": Move({
+        0: REST, 1: Pose(tall=.94, reach=.85),
+        5: Pose(tall=1.13, lean=-4, right=62, reach=1.15, top=-14, nod=-3, kick=25, ease="back"),
+        9: Pose(tall=1.05, right=40, top=10, nod=-2), 13: REST,
     }),
     "dance": Move({
         0: arms(-15, tall=.95, reach=.85),

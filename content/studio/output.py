@@ -5,12 +5,20 @@ import json
 from .errors import ContentError
 
 
+def _named_files(document):
+    for symbol in document["symbols"].values():
+        yield from (named["file"] for named in [symbol, *symbol.get("sounds", [])] if "file" in named)
+        for layer in symbol.get("layers", []):
+            yield from (f"{placed['symbol'].split('#')[0]}.movie" for placed in layer if "#" in placed["symbol"])
+
+
 class Output:
     """The build folder. A file is rewritten only when it changes, and files of earlier builds are cleared away."""
 
     def __init__(self, folder):
         self.folder = folder
         self.written = {}
+        self.named = {}  # each file that a movie names: the first movie to do so
 
     def file(self, path, data):
         """Writes text or bytes to a path such as "assets/alerts.xml"."""
@@ -31,7 +39,15 @@ class Output:
         for path, data in files.items():
             self.file(path, data)
         self.file(f"{movie.path}.movie", json.dumps(document, separators=(",", ":"), ensure_ascii=False))
+        for path in _named_files(document):
+            self.named.setdefault(path, movie.path)
         return document
+
+    def check_named_files(self):
+        """Once everything is written: fails if a movie names art, a sound or another movie that the build lacks."""
+        for path, movie in self.named.items():
+            if path not in self.written:
+                raise ContentError(f"{movie}: it names {path}, which the build lacks")
 
     def remove_stale_files(self):
         for top in {path.split("/")[0] for path in self.written}:
