@@ -34,8 +34,8 @@ LETTER_ACTS = {
     # Waddles off, quacks, and waddles back.
     "duck": Act(36, {2: "quack", 16: "quack"}, {
         "body": glide(DUCK_WALK, x=38) + swing(3, 34, 4, rotation=9) + bounce(3, 34, 8, y=-5),
-        "foot-back": swing(3, 34, 4, x=-7, rotation=20),
-        "foot-front": swing(3, 34, 4, x=7, rotation=-20),
+        "foot-back": swing(3, 34, 4, rotation=22),
+        "foot-front": swing(3, 34, 4, rotation=-22),
         "head": pulse(1, 8, rotation=-12) + hold(14, 24, 3, rotation=-16),
         "jaw": pulse(1, 7, rotation=30) + pulse(15, 23, 2, rotation=30),
         "wing": pulse(14, 30, 4, rotation=32),
@@ -54,7 +54,7 @@ LETTER_ACTS = {
         "body": pulse(1, 7, x=-14, scaleX=0.9) + loop(4, 28, 70, 40) + spin(4, 28, -1) + settle(27, 39, rotation=-6),
         "tail": pulse(1, 39, 7, scaleX=0.6),
         "fin": swing(1, 39, 5, rotation=22),
-    }, spray("bubble", 23, (88, 6), (104, -70), (118, -36), (96, -28))),
+    }, spray("bubble", 22, (88, 6), (104, -70), (118, -36), (96, -28))),
     # Rocks to its own tune.
     "guitar": Act(36, {4: "strum", 18: "strum"}, {
         "body": pulse(1, 6, **SQUASH) + swing(3, 35, 2, rotation=-11) + pulse(16, 21, **SQUASH),
@@ -62,8 +62,8 @@ LETTER_ACTS = {
     }, spray("note", 4, (-18, 20), (-84, -52), (76, 4), (-44, -88), (92, -28), (-98, -10), gap=4, frames=14)),
     # Lifts, and there is a rabbit.
     "hat": Act(40, {4: "slide_up", 11: "sparkle", 34: "pop"}, {
-        "body": pulse(1, 6, **SQUASH) + hold(4, 35, 7, x=14, y=-72, rotation=14, scale=0.7) + pulse(34, 39, **SQUASH),
-        "rabbit": appear(6, 33) + bounce(13, 27, 2, y=-10) + swing(13, 27, rotation=8),
+        "body": pulse(1, 6, **SQUASH) + hold(4, 35, 7, x=34, y=-80, rotation=24, scale=0.68) + pulse(34, 39, **SQUASH),
+        "rabbit": appear(8, 32) + hold(8, 32, x=-16) + bounce(13, 27, 2, y=-10) + swing(13, 27, rotation=8),
     }, spray("star", 10, (-20, 40), (-86, -4), (-74, 52)) + spray("star", 11, (20, 40), (90, 14), (72, 58))),
     # Shivers, and a penguin comes out.
     "igloo": Act(40, {2: "wobble", 12: "squeak"}, {
@@ -121,25 +121,26 @@ LETTER_ACTS = {
         "wing-right": pulse(18, 36, 3, rotation=-110),
         "branch": settle(33, 40, y=5),
     }),
-    # Snuffles, and jumps in the mud.
+    # Snuffles, and jumps in a puddle.
     "pig": Act(38, {2: "honk", 25: "splash"}, {
-        "snout": pulse(1, 13, 3, y=-4, scale=1.2),
+        "puddle": appear(15, 37) + pulse(24, 30, scale=1.15),
+        "snout": pulse(1, 13, 3, scale=1.16),
         "head": hold(1, 14, rotation=-8),
         "body": hop(16, 25, 42) + swing(16, 25, rotation=-6),
         "ear-left": settle(17, 36, 3, rotation=-22),
         "ear-right": settle(17, 36, 3, rotation=22),
         "tail": swing(2, 37, 6, rotation=22),
         "eyes": blink(24, 9),
-    }, spray("mud", 24, (-50, 76), (-108, 30), (-96, 62), gap=1)
-        + spray("mud", 24, (40, 76), (100, 34), (88, 64), gap=1)),
+    }, spray("drop", 24, (-50, 76), (-108, 30), (-96, 62), gap=1)
+        + spray("drop", 24, (40, 76), (100, 34), (88, 64), gap=1)),
     # Curtsies, and waves her sceptre while her crown hops.
     "queen": Act(40, {2: "chime", 15: "sparkle"}, {
         "body": hold(1, 13, 5, scaleX=1.1, scaleY=0.87) + swing(13, 39, 2, rotation=4),
         "head": hold(1, 13, 5, rotation=9),
         "eyes": blink(3, 9),
         "crown": bounce(11, 21, y=-28) + swing(11, 21, rotation=14) + bounce(21, 25, y=-5),
-        "arm-left": swing(13, 37, 2, rotation=-16),
-        "arm-right": pulse(13, 37, 4, rotation=-32),
+        "arm-left": pulse(13, 37, 3, rotation=-20),
+        "arm-right": swing(13, 37, 4, rotation=16) + hold(13, 37, rotation=10),
     }, spray("star", 15, (-64, -18), (-104, -58), (-66, -84), (-112, -6), (-92, -88))),
     # Shudders, lifts off, and lands.
     "rocket": Act(40, {1: "rumble", 11: "whoosh"}, {
@@ -151,7 +152,7 @@ LETTER_ACTS = {
     # Beams, and turns its rays.
     "sun": Act(36, {5: "sparkle"}, {
         "body": pulse(1, 8, scale=0.86) + hold(6, 32, scale=1.1) + swing(8, 32, 2, rotation=9),
-        "rays": spin(4, 35) + pulse(7, 31, 3, scale=1.16),
+        "rays": spin(4, 35) + pulse(7, 31, 3, scale=1.1),
         "eyes": blink(2, 6) + blink(22, 6),
     }),
     # Backs up, and chuffs forwards.
@@ -178,7 +179,7 @@ LETTER_ACTS = {
     # Dips, and spouts.
     "whale": Act(38, {8: "splash"}, {
         "body": pulse(1, 10, y=12, **SQUASH) + hold(8, 34, 6, y=-8) + swing(8, 37, 2, rotation=-5),
-        "spout": pulse(1, 10, scale=0.2) + hold(7, 32, scale=1.6) + pulse(11, 29, 3, scaleX=1.18),
+        "spout": pulse(1, 10, scale=0.2) + hold(7, 32, scale=1.45) + pulse(11, 29, 3, scaleX=1.18),
         "tail": swing(6, 37, 3, rotation=14),
         "fin": swing(6, 37, 3, rotation=22),
         "eyes": blink(2, 8),
@@ -187,7 +188,8 @@ LETTER_ACTS = {
     # Plays its own scale.
     "xylophone": Act(36, {6: "xylophone"}, {
         "mallet-left": glide({1: 0, 6: -1, 12: 0.45, 20: 0}, x=34) + hold(2, 16, y=22) + pulse(4, 14, 3, rotation=26),
-        "mallet-right": glide({8: 0, 14: -0.6, 21: 1, 30: 0}, x=32) + hold(11, 26, y=22) + pulse(13, 23, 3, rotation=-26),
+        "mallet-right": (glide({8: 0, 14: -0.6, 21: 1, 30: 0}, x=32) + hold(11, 26, y=22)
+                         + pulse(13, 23, 3, rotation=-26)),
         **{f"bar-{bar}": settle(2 + 3 * bar, 12 + 3 * bar, y=10, scale=1.1) for bar in range(1, 7)},
     }, spray("note", 6, (-56, -30), (-92, -100), (-44, -112), gap=5, frames=14)
         + spray("note", 16, (36, -20), (14, -104), (70, -108), gap=5, frames=14)),

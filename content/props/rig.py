@@ -1,10 +1,12 @@
 """Turns a drawing in parts, and the act written for it, into clips.
 
 The id of a part says what it rides on: "body.head.eyes" moves with "body.head", which moves with "body". An act names a
-part by the last word of its id. A part called "shadow" follows "body" along the ground, and "eyes" blink at rest.
+part by the last word of its id. Some parts look after themselves: "shadow" follows "body" along the ground, "eyes"
+blink at rest, and "eyes-shut" takes their place whenever they are squeezed flat.
 """
 
 from dataclasses import dataclass, field
+from itertools import groupby
 
 from content.sound import effect
 from content.studio import Clip, ContentError, parts
@@ -14,8 +16,12 @@ from .motion import blink, fly, pose_at
 EXTRAS = "letters/extras.svg"
 GROUND = (0, 80)  # where a prop stands: the pivot of a joint that has no drawing of its own
 SHADOW_HALVED_AT = 100  # units above the ground
+EYES_SHUT_BELOW = 0.3  # of their height
 REST_FRAMES = 56
 BLINK_FRAME = 40
+
+STILL = pose_at([], 1)
+UNSEEN = {**STILL, "scaleX": 0, "scaleY": 0}
 
 
 @dataclass(frozen=True)
@@ -61,13 +67,13 @@ def make_prop(file, act, scale=1):
 
 def animate(clip, symbol, poses, home=(0, 0)):
     """Places a symbol with a pose for each frame of the clip, and only for as long as it can be seen."""
-    seen = [frame for frame, pose in enumerate(poses, 1) if pose["scaleX"]]
-    placement = clip.place(symbol, start=seen[0], end=seen[-1] if seen[-1] < clip.frames else None)
     poses = [{name: round(value, 2) for name, value in pose.items()} for pose in poses]
-    for frame in range(seen[0], seen[-1] + 1):
-        pose = poses[frame - 1]
-        if frame == seen[0] or any(near != pose for near in poses[frame - 2:frame + 1]):
-            placement.key(frame, "linear", **{**pose, "x": home[0] + pose["x"], "y": home[1] + pose["y"]})
+    runs = groupby(enumerate(poses, 1), lambda numbered: numbered[1]["scaleX"] > 0)
+    for run in (dict(run) for seen, run in runs if seen):
+        placement = clip.place(symbol, start=min(run), end=max(run))
+        for frame, pose in run.items():
+            if frame == min(run) or not run[frame - 1] == pose == run.get(frame + 1, pose):
+                placement.key(frame, "linear", **{**pose, "x": home[0] + pose["x"], "y": home[1] + pose["y"]})
 
 
 def _scaled(clip, scale):
@@ -103,8 +109,12 @@ class _Rig:
         return [path for path in self.drawings if path[:len(joint)] == joint]
 
     def _pose(self, name, frame):
-        if name != "shadow" or name in self.moves:
-            return pose_at(self.moves.get(name, []), frame)
-        body = self._pose("body", frame)
-        size = SHADOW_HALVED_AT / (SHADOW_HALVED_AT + max(0, -body["y"]))
-        return {"x": body["x"], "y": 0, "rotation": 0, "scaleX": size, "scaleY": size}
+        if name == "shadow":
+            body = self._moved("body", frame)
+            size = SHADOW_HALVED_AT / (SHADOW_HALVED_AT + max(0, -body["y"]))
+            return {**STILL, "x": body["x"], "scaleX": size, "scaleY": size}
+        shut = self._moved("eyes", frame)["scaleY"] < EYES_SHUT_BELOW
+        return UNSEEN if name == ("eyes" if shut else "eyes-shut") else self._moved(name, frame)
+
+    def _moved(self, name, frame):
+        return pose_at(self.moves.get(name, []), frame)
