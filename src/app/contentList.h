@@ -1,0 +1,30 @@
+// The list of a content pack's files, as the update server gives it.
+#pragma once
+
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct contentList {
+    /// Fails for text that is ill-formed, or names a file that could not be installed safely.
+    static platform::Result<contentList> parse(std::string_view text);
+
+    /// Where a file of the pack lies between its download and its installation.
+    static std::string temporaryFile(const std::string& filename) { return filename + "dup"; }
+
+    [[nodiscard]] std::uint64_t totalsize() const { return sizes.back(); }
+
+    /// How much of the pack is in, by the declared sizes, when that part of the file of that index is.
+    [[nodiscard]] double fractionDone(std::size_t index, double partOfFile) const;
+
+    double filesVersion = 0;
+    std::vector<std::string> filestoDownload;
+    std::vector<std::uint64_t> sizes{0};  // bytes before each file, and then in all
+};
+
+}  // namespace app

@@ -1,0 +1,60 @@
+// A pool of downloads and picture loads, told apart by id, that all report to one owner.
+#pragma once
+
+#include "app/crossCell/updater/callbacks.h"
+#include "platform/Owned.h"
+
+#include <string>
+#include <vector>
+
+namespace app::crossCell::updater {
+
+class downloader;
+class imageLoader;
+
+/// Where several entries have one id, the first is meant.
+class updateManager final : public downloaderCallback, public imageLoaderCallback {
+public:
+    explicit updateManager(updateCallBack& owner)
+        : theupdateCallback(owner)
+    {
+    }
+
+    /// Without `b_force`, a cached file is reported before this returns.
+    void downloadImage(const std::string& url, bool b_force = true, const std::string& id = {});
+    void loadImage(const std::string& path, const std::string& id, bool internalAsset = false, bool b_isSwf = false);
+
+    /// Null until the picture has been loaded.
+    [[nodiscard]] stage::DisplayObjectPtr getAssets(const std::string& id) const;
+    [[nodiscard]] std::string getImageURL(const std::string& id) const;
+
+    void unloadAdImages(const std::string& id);
+    void clearLoadedImages();
+
+    /// Ends whatever is under way; loaded pictures stay.
+    void stopLoading();
+
+    /// The pool can be used again afterwards.
+    void destroy(bool b_clearImages = true);
+
+    void imageDownloaded(const std::string& address, const std::string& id) override;
+    void imageLoaded(const stage::DisplayObjectPtr& picture, const std::string& id,
+                     const pictureClass& theClass) override;
+    void problemError(const std::string& message, const std::string& id) override;
+
+private:
+    struct imageEntry {
+        std::string id;
+        platform::Owned<imageLoader> loader;
+        stage::DisplayObjectPtr picture;
+    };
+
+    /// -1 when there is none.
+    [[nodiscard]] int getIndexInList(const std::string& id) const;
+
+    updateCallBack& theupdateCallback;
+    std::vector<platform::Owned<downloader>> lstdownloaders;
+    std::vector<imageEntry> lstimageLoaders;
+};
+
+}  // namespace app::crossCell::updater
