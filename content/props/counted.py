@@ -21,7 +21,7 @@ COUNTED_ACTS = {
     "frog": Act(FRAMES, {4: "boing"}, {"body": hop(5, 11, 46), "eyes": blink(1) + blink(10)}),
     "flower": Act(FRAMES, {2: "chime"}, {
         "body": pulse(1, 5, **SQUASH) + pulse(3, 13, **STRETCH),
-        "petals": spin(2, 14, 1) + pulse(3, 13, scale=1.22),
+        "petals": swing(2, 14, rotation=45) + pulse(3, 13, scale=1.22),
     }),
     "bee": Act(FRAMES, {1: "buzz"}, {
         "body": loop(1, 14, 44, 40) + swing(1, 14, rotation=-16),

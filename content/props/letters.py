@@ -4,15 +4,14 @@ from .motion import SQUASH, STRETCH, appear, blink, bounce, glide, hold, hop, lo
 from .rig import Act, spray
 
 # Each list of stops is shared by a body and whatever must keep step with it.
-TRAIN_RUN = {1: 0, 8: -0.6, 22: 1, 25: 1, 38: 0}
-VAN_RUN = {1: 0, 7: -0.7, 9: -0.7, 17: 1, 24: 1, 34: 0}
+TRAIN_RUN = {1: 0, 9: -1, 22: 0.6, 25: 0.6, 38: 0}
+VAN_RUN = {1: 0, 7: -1, 9: -1, 17: 0.5, 24: 0.5, 34: 0}
 YO_YO_DROPS = {1: 0, 6: -0.9, 12: 1, 18: -0.9, 24: 1, 30: -0.5, 35: 0}
-DUCK_WALK = {3: 0, 15: 1, 20: 1, 34: 0}
 
 LETTER_ACTS = {
     # Hops, and a worm looks out.
     "apple": Act(38, {4: "crunch", 14: "pop"}, {
-        "body": hop(5, 12, 30),
+        "body": hop(5, 12, 26),
         "leaf": settle(6, 24, 3, rotation=-28),
         "worm": appear(13, 37) + swing(17, 33, 2, rotation=16),
     }),
@@ -31,9 +30,9 @@ LETTER_ACTS = {
         "ear-right": pulse(22, 30, 2, rotation=14),
     }, spray("heart", 12, (-50, -50), (-86, -92), (-100, -50), gap=7, frames=16)
         + spray("heart", 16, (50, -50), (88, -90), frames=16)),
-    # Waddles off, quacks, and waddles back.
+    # Waddles to and fro, quacking.
     "duck": Act(36, {2: "quack", 16: "quack"}, {
-        "body": glide(DUCK_WALK, x=38) + swing(3, 34, 4, rotation=9) + bounce(3, 34, 8, y=-5),
+        "body": swing(2, 35, x=-26) + pulse(18, 35, x=-12) + swing(3, 34, 4, rotation=9) + bounce(3, 34, 8, y=-5),
         "foot-back": swing(3, 34, 4, rotation=22),
         "foot-front": swing(3, 34, 4, rotation=-22),
         "head": pulse(1, 8, rotation=-12) + hold(14, 24, 3, rotation=-16),
@@ -51,10 +50,10 @@ LETTER_ACTS = {
     }, spray("drop", 9, (36, -92), (-14, -128), (30, -130), (70, -120), (-48, -110), (8, -130), gap=2)),
     # Swims a loop, blowing bubbles.
     "fish": Act(40, {4: "splash", 27: "pop"}, {
-        "body": pulse(1, 7, x=-14, scaleX=0.9) + loop(4, 28, 70, 40) + spin(4, 28, -1) + settle(27, 39, rotation=-6),
+        "body": pulse(1, 7, x=-14, scaleX=0.9) + loop(4, 28, 56, 40) + spin(4, 28, -1) + settle(27, 39, rotation=-6),
         "tail": pulse(1, 39, 7, scaleX=0.6),
         "fin": swing(1, 39, 5, rotation=22),
-    }, spray("bubble", 22, (88, 6), (104, -70), (118, -36), (96, -28))),
+    }, spray("bubble", 22, (88, 6), (90, -76), (106, -44), (96, -20))),
     # Rocks to its own tune.
     "guitar": Act(36, {4: "strum", 18: "strum"}, {
         "body": pulse(1, 6, **SQUASH) + swing(3, 35, 2, rotation=-11) + pulse(16, 21, **SQUASH),
@@ -63,7 +62,7 @@ LETTER_ACTS = {
     # Lifts, and there is a rabbit.
     "hat": Act(40, {4: "slide_up", 11: "sparkle", 34: "pop"}, {
         "body": pulse(1, 6, **SQUASH) + hold(4, 35, 7, x=34, y=-80, rotation=24, scale=0.68) + pulse(34, 39, **SQUASH),
-        "rabbit": appear(8, 32) + hold(8, 32, x=-16) + bounce(13, 27, 2, y=-10) + swing(13, 27, rotation=8),
+        "rabbit": appear(8, 32) + hold(8, 32, x=-10) + bounce(13, 27, 2, y=-10) + swing(13, 27, rotation=8),
     }, spray("star", 10, (-20, 40), (-86, -4), (-74, 52)) + spray("star", 11, (20, 40), (90, 14), (72, 58))),
     # Shivers, and a penguin comes out.
     "igloo": Act(40, {2: "wobble", 12: "squeak"}, {
@@ -82,7 +81,7 @@ LETTER_ACTS = {
         + spray("bubble", 8, (40, 50), (98, 20), (92, -20), gap=12)),
     # Dips, and swoops round.
     "kite": Act(40, {5: "whoosh", 20: "whoosh"}, {
-        "body": pulse(1, 9, x=-12, y=12) + loop(5, 35, 80, 34) + swing(5, 35, rotation=30) + settle(32, 40, rotation=5),
+        "body": pulse(1, 9, x=-12, y=12) + loop(5, 35, 56, 34) + swing(5, 35, rotation=30) + settle(32, 40, rotation=5),
         "tail": swing(3, 40, 3, rotation=-22),
     }),
     # Takes a breath, and roars.
@@ -161,21 +160,21 @@ LETTER_ACTS = {
         "wheel-big": glide(TRAIN_RUN, rotation=95),
         "wheel-middle": glide(TRAIN_RUN, rotation=162),
         "wheel-front": glide(TRAIN_RUN, rotation=162),
-    }, spray("puff", 2, (40, -64), (6, -104)) + spray("puff", 9, (26, -64), (-16, -108))
-        + spray("puff", 15, (64, -64), (20, -112)) + spray("puff", 21, (94, -64), (60, -110), (84, -116), gap=5)),
+    }, spray("puff", 2, (40, -64), (6, -104)) + spray("puff", 9, (4, -64), (-36, -108))
+        + spray("puff", 15, (38, -64), (-4, -112)) + spray("puff", 21, (76, -64), (40, -110), (66, -116), gap=5)),
     # Folds, springs open, and shakes off the rain.
     "umbrella": Act(40, {2: "slide_down", 12: "pop", 17: "splash"}, {
         "canopy": glide({1: 0, 7: 1, 10: 1, 14: -0.2, 18: 0}, scaleX=0.3, scaleY=1.3),
         "body": bounce(11, 21, y=-22) + swing(16, 39, 2, rotation=13),
     }, spray("drop", 16, (-60, -56), (-122, -20), (-104, -80), (-118, 20), gap=5)
-        + spray("drop", 18, (60, -56), (120, -24), (102, -82), (118, 16), gap=4)),
+        + spray("drop", 18, (60, -56), (110, -30), (96, -84), (108, 24), gap=4)),
     # Revs, dashes, brakes and honks.
     "van": Act(36, {2: "rumble", 18: "honk"}, {
         "body": glide(VAN_RUN, x=46),
         "cab": pulse(7, 16, rotation=-6) + settle(15, 27, rotation=7) + pulse(18, 28, 2, **STRETCH),
         "wheel-back": glide(VAN_RUN, rotation=125),
         "wheel-front": glide(VAN_RUN, rotation=125),
-    }, spray("puff", 8, (-96, 56), (-120, 36), (-104, 16), (-84, 44))),
+    }, spray("puff", 8, (-110, 56), (-122, 30), (-106, 12), (-94, 44))),
     # Dips, and spouts.
     "whale": Act(38, {8: "splash"}, {
         "body": pulse(1, 10, y=12, **SQUASH) + hold(8, 34, 6, y=-8) + swing(8, 37, 2, rotation=-5),
@@ -184,7 +183,7 @@ LETTER_ACTS = {
         "fin": swing(6, 37, 3, rotation=22),
         "eyes": blink(2, 8),
     }, spray("drop", 10, (-8, -96), (-62, -92), (-36, -56), (-52, -116), gap=6)
-        + spray("drop", 12, (60, -96), (112, -84), (96, -40), (104, -112), gap=6)),
+        + spray("drop", 12, (60, -96), (106, -84), (96, -40), (98, -112), gap=6)),
     # Plays its own scale.
     "xylophone": Act(36, {6: "xylophone"}, {
         "mallet-left": glide({1: 0, 6: -1, 12: 0.45, 20: 0}, x=34) + hold(2, 16, y=22) + pulse(4, 14, 3, rotation=26),
@@ -197,7 +196,7 @@ LETTER_ACTS = {
     "yo-yo": Act(36, {6: "slide_down", 13: "slide_up", 19: "slide_down"}, {
         "body": glide(YO_YO_DROPS, y=40) + pulse(10, 14, **SQUASH) + pulse(22, 26, **SQUASH),
         "string": glide(YO_YO_DROPS, scaleY=1.42),
-        "star": spin(2, 35, 3),
+        "star": spin(2, 35, 2),
     }),
     # Rears, and gallops on the spot.
     "zebra": Act(38, {5: "slide_up", 19: "drum", 26: "drum"}, {
