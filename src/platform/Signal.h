@@ -47,6 +47,15 @@ public:
         return connect(Call{object, method});
     }
 
+    /// Connects a listener that is handed its own ticket, with which it can end itself.
+    Handle connectWithTicket(std::function<void(Ticket&, Args...)> call)
+    {
+        Handle handle = connect(nullptr);
+        auto& own = *listeners.back();
+        own.call = [&own, call = std::move(call)](Args... args) { call(own, args...); };
+        return handle;
+    }
+
     void notify(Args... args)
     {
         notifyWhile([] { return true; }, args...);

@@ -112,6 +112,8 @@ private:
     friend class Container;
     friend class MovieClip;
 
+    static constexpr int aboveAllLayers = std::numeric_limits<int>::max();
+
     void set(double Pose::*property, double value);
 
     std::uint64_t identity;
@@ -126,7 +128,7 @@ private:
 
     // Its tie to the timeline of its parent. What code adds stands above all layers.
     const Placement* placement = nullptr;
-    int layer = std::numeric_limits<int>::max();
+    int layer = aboveAllLayers;
     bool posedByCode = false;
 };
 

@@ -65,7 +65,6 @@ protected:
     [[nodiscard]] ClipPtr self();
 
 private:
-    friend class Container;
     friend class Playback;
 
     bool jump(std::string_view label, bool play);
@@ -74,6 +73,7 @@ private:
     void advance();
     void placeChildren();
     DisplayObjectPtr place(const Placement& placement);
+    void findMasks();
     void runFrame();
     void syncTracks();
 

@@ -1,0 +1,73 @@
+#include "render/DrawList.h"
+
+#include <unordered_map>
+
+namespace render {
+
+namespace {
+
+/// Rectangles that do not overlap. Few large ones paint faster than many small ones, so those that meet are merged.
+class Damage {
+public:
+    void add(QRect rect)
+    {
+        for (std::size_t index = 0; index < rects.size();) {
+            if (rects[index].intersects(rect) || rects.size() >= mostRects) {
+                rect |= rects[index];
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(index));
+                index = 0;
+            } else {
+                ++index;
+            }
+        }
+        rects.push_back(rect);
+    }
+
+    [[nodiscard]] QRegion region() const
+    {
+        QRegion all;
+        for (const QRect& rect : rects)
+            all += rect;
+        return all;
+    }
+
+private:
+    static constexpr std::size_t mostRects = 24;
+    std::vector<QRect> rects;
+};
+
+bool hasSameShape(const QTransform& one, const QTransform& other)
+{
+    return one.m11() == other.m11() && one.m12() == other.m12() && one.m21() == other.m21() && one.m22() == other.m22();
+}
+
+}  // namespace
+
+QRegion compare(const DrawList& previous, DrawList& next)
+{
+    std::unordered_map<std::uint64_t, const DrawItem*> unmatched;
+    for (const auto& item : previous)
+        unmatched[item.id] = &item;
+
+    Damage damage;
+    const DrawItem* highest = previous.data();  // an item that used to lie below this one has changed places
+    for (auto& item : next) {
+        const auto match = unmatched.extract(item.id);
+        if (!match) {
+            damage.add(item.area);
+            continue;
+        }
+        const DrawItem* before = match.mapped();
+        item.steady = hasSameShape(item.transform, before->transform);
+        if (item != *before || before < highest) {
+            damage.add(item.area);
+            damage.add(before->area);
+        }
+        highest = std::max(highest, before);
+    }
+    for (const auto& gone : unmatched)
+        damage.add(gone.second->area);
+    return damage.region();
+}
+
+}  // namespace render

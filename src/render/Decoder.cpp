@@ -1,0 +1,100 @@
+#include "render/Decoder.h"
+
+#include "platform/Text.h"
+#include "platform/Xml.h"
+#include "render/Recorder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <set>
+
+namespace render {
+
+using platform::Failure;
+using Decoded = platform::Result<std::shared_ptr<const stage::Picture>>;
+
+namespace {
+
+constexpr int longestSide = 4096;      // pixels
+constexpr double farthestReach = 1e6;  // units
+
+/// The first element that is not plain geometry. Others could make the SVG library read files or run timers.
+std::string foreignElement(const platform::XmlElement& element)
+{
+    static const std::set<std::string> geometry{
+        "svg",    "g",       "defs", "use",      "title",   "desc",           "path",           "rect",
+        "circle", "ellipse", "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop",
+    };
+    if (!geometry.contains(element.name()))
+        return element.name();
+    for (const auto& child : element.children()) {
+        if (auto found = foreignElement(child); !found.empty())
+            return found;
+    }
+    return "";
+}
+
+Decoded decodeSvg(std::size_t key, const std::string& bytes)
+{
+    const auto root = platform::XmlElement::parse(bytes);
+    if (!root)
+        return Failure{root.error()};
+    if (const auto foreign = foreignElement(*root); !foreign.empty())
+        return Failure{"an SVG may not hold <" + foreign + ">"};
+    if (platform::contains(bytes, "<?xml-stylesheet") || platform::contains(bytes, "<!ENTITY"))
+        return Failure{"an SVG may not name a style sheet or declare entities"};
+
+    QSvgRenderer svg(QByteArray::fromStdString(bytes));
+    if (root->attribute("viewBox").empty() || !svg.isValid() || svg.viewBoxF().isEmpty())
+        return Failure{"not an SVG with a viewBox"};
+    const auto drawing =
+        std::make_shared<Drawing>(key, record([&svg](QPainter& painter) { svg.render(&painter, svg.viewBoxF()); }));
+    const stage::Rect bounds = drawing->bounds();
+    if (!(std::abs(bounds.x) + std::abs(bounds.y) + bounds.width + bounds.height < farthestReach))
+        return Failure{"the drawing is absurdly large"};
+    return {drawing};
+}
+
+Decoded decodePixels(std::size_t key, const std::string& bytes, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromStdString(bytes));
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (reader.size().width() > longestSide || reader.size().height() > longestSide)
+        return Failure{"the picture is absurdly large"};
+    QImage pixels = reader.read();
+    if (pixels.isNull())
+        return Failure{reader.errorString().toStdString()};
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return {std::make_shared<Drawing>(key, std::move(pixels))};
+}
+
+Decoded decodeAny(std::size_t key, const std::string& bytes)
+{
+    if (bytes.starts_with("\x89PNG"))
+        return decodePixels(key, bytes, "png");
+    if (bytes.starts_with("\xff\xd8"))
+        return decodePixels(key, bytes, "jpeg");
+    return decodeSvg(key, bytes);
+}
+
+}  // namespace
+
+Decoded Decoder::decode(const std::string& bytes)
+{
+    const std::size_t key = std::hash<std::string>()(bytes);
+    const std::lock_guard lock(mutex);
+    if (auto picture = known[key].lock())
+        return picture;
+    auto decoded = decodeAny(key, bytes);
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    if (decoded)
+        known[key] = *decoded;
+    return decoded;
+}
+
+}  // namespace render

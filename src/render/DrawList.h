@@ -1,0 +1,52 @@
+// A display list flattened into what is to be painted, bottom first, in the pixels of the screen.
+#pragma once
+
+#include "render/Drawing.h"
+#include "stage/DisplayObject.h"
+
+#include <QRegion>
+
+#include <variant>
+#include <vector>
+
+namespace render {
+
+class Typesetter;
+
+struct Fill {
+    QRectF box;
+    QRgb color = 0;
+    double radius = 0;
+
+    bool operator==(const Fill&) const = default;
+};
+
+struct Pixels {
+    std::shared_ptr<platform::Image> image;
+    unsigned revision = 0;
+
+    bool operator==(const Pixels&) const = default;
+};
+
+struct DrawItem {
+    std::uint64_t id = 0;  // the same from one frame to the next
+    std::variant<std::shared_ptr<const Drawing>, Fill, Pixels> content;
+    QTransform transform;
+    double opacity = 1;
+    QRect area;          // the pixels that it may touch, within its masks
+    QPainterPath mask;   // empty unless a mask is more than a rectangle
+    bool steady = true;  // it has not turned or changed size since the frame before
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+using DrawList = std::vector<DrawItem>;
+
+/// What shows of `top` within `screen`, with `view` in place of its own matrix. `edited` gets a caret.
+DrawList flatten(const stage::DisplayObject& top, const stage::Matrix& view, const QRect& screen,
+                 Typesetter& typesetter, const stage::DisplayObject* edited = nullptr);
+
+/// Settles which items of `next` are steady, and returns the part of the screen on which the two lists differ.
+QRegion compare(const DrawList& previous, DrawList& next);
+
+}  // namespace render
