@@ -18,8 +18,10 @@ struct contentList {
     static std::string temporaryFile(const std::string& filename) { return filename + "dup"; }
 
     [[nodiscard]] std::uint64_t totalsize() const { return sizes.back(); }
+    [[nodiscard]] std::uint64_t sizeOf(std::size_t index) const { return sizes[index + 1] - sizes[index]; }
 
-    /// How much of the pack is in, by the declared sizes, when that part of the file of that index is.
+    /// How much of the pack is in, by the declared sizes, when that part of the file of that index is. Where
+    /// no sizes are declared, every file counts the same.
     [[nodiscard]] double fractionDone(std::size_t index, double partOfFile) const;
 
     double filesVersion = 0;

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace app::crossCell {
 
@@ -71,7 +70,7 @@ private:
     void applyTexts();
     void stopLoading();
 
-    void show(const std::string& title, const std::string& message, const std::vector<alertButton>& lstButtons);
+    void show(const std::string& title, const std::string& message, const alertButton& first, const alertButton& second = {});
     [[nodiscard]] std::function<void()> tellOwner(bool b_ok);
 
     platform::XmlElement XMLText;

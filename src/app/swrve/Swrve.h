@@ -26,8 +26,8 @@ public:
 private:
     void loadStore();
     void saveStore() const;
-    void queue(const char* type, const std::string& name, nlohmann::json payload, nlohmann::json attributes);
-    void queueSessionMark(const char* type);
+    void queue(const char* type, const std::string& name, const nlohmann::json& payload, const nlohmann::json& attributes);
+    void startSession();
     void sendBatch();
     void startBatchTimer();
 

@@ -1,8 +1,6 @@
 // The device's own activity spinner, on iOS and Android.
 #pragma once
 
-#include "platform/Extensions.h"
-
 namespace app::velmoran::progressindicator {
 
 class progressindicator {

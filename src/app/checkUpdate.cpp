@@ -1,0 +1,221 @@
+#include "app/checkUpdate.h"
+
+#include "app/CustomEvent.h"
+#include "app/globalSettings.h"
+#include "app/mainBase.h"
+#include "app/progress.h"
+#include "app/swrve/eventNames.h"
+#include "platform/Device.h"
+#include "platform/EventLoop.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/Text.h"
+#include "stage/Stage.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+constexpr platform::Milliseconds LIST_TIMEOUT{30'000};
+constexpr std::uint64_t SPARE_SPACE = std::uint64_t{10} * 1024 * 1024;  // bytes that must stay free beside the pack
+constexpr const char* PACK_FOLDER = "assets";
+constexpr double PANEL_GROWTH = 0.2 / 480;  // scale added for each pixel of the stage's width
+
+std::string rootAddress(const std::string& url)
+{
+    constexpr std::string_view beforeHost = "://";
+    const auto scheme = url.find(beforeHost);
+    return scheme == std::string::npos ? url : url.substr(0, url.find('/', scheme + beforeHost.size())) + '/';
+}
+
+}  // namespace
+
+checkUpdate::checkUpdate(std::string folder, std::string listName)
+    : sourcefolder(std::move(folder))
+    , xmlfile(std::move(listName))
+{
+    currentStep =
+        platform::http().probe(rootAddress(globalSettings::orginaltheURL), std::bind_front(&checkUpdate::probed, this));
+}
+
+void checkUpdate::destroy()
+{
+    myTimeout.cancel();
+    currentStep.cancel();
+    cancelListener.cancel();
+}
+
+void checkUpdate::probed(bool b_reachable)
+{
+    if (!b_reachable) {
+        mainBase::track(swrve::eventNames::Internet_error);
+        finish(UNREACHABLE);
+        return;
+    }
+    myTimeout = platform::after(LIST_TIMEOUT, [this] { finish(TIMED_OUT); });
+    currentStep = platform::http().fetch({freshAddress(xmlfile)}, std::bind_front(&checkUpdate::listArrived, this));
+    if (!currentStep)
+        finish(ACCESS_ERROR);
+}
+
+void checkUpdate::listArrived(const platform::Result<std::string>& text)
+{
+    myTimeout.cancel();
+    if (!text) {
+        platform::logDebug(xmlfile + ": " + text.error());
+        finish(LIST_ERROR);
+        return;
+    }
+    auto list = contentList::parse(*text);
+    if (!list)
+        platform::logError(xmlfile + ": " + list.error());
+    if (!list || list->filesVersion <= globalSettings::videosVersion) {
+        finish(DONE);
+        return;
+    }
+    theList = std::move(*list);
+    if (!packFits()) {
+        finish(NOT_ENOUGH_SPACE);
+        return;
+    }
+    showPanel();
+    fetchNextFile();
+}
+
+bool checkUpdate::packFits() const
+{
+    platform::files().createFolder(PACK_FOLDER);
+    return platform::files().freeSpace(PACK_FOLDER) > theList.totalsize() + SPARE_SPACE;
+}
+
+void checkUpdate::showPanel()
+{
+    const auto* root = dynamic_cast<const MovieClip*>(parent());
+    if (root && root->movie())
+        mcProgress = std::dynamic_pointer_cast<progress>(stage::instantiate(*root->movie(), "progress"));
+    if (!mcProgress)
+        return;
+
+    const double width = stage::current().stageWidth();
+    const double height = stage::current().stageHeight();
+    addChild(mcProgress);
+    mcProgress->setScale(1 + width * PANEL_GROWTH);
+    mcProgress->setPosition(width / 2, height / 2);
+    if (const auto mcCancel = mcProgress->clip("mcCancel"))
+        cancelListener = mcCancel->listen(stage::events::release, this, &checkUpdate::cancelDownloads);
+}
+
+void checkUpdate::showProgress(double partOfFile) const
+{
+    if (mcProgress)
+        mcProgress->showFraction(theList.fractionDone(filenum, partOfFile));
+}
+
+void checkUpdate::fetchNextFile()
+{
+    const auto& names = theList.filestoDownload;
+    if (filenum == names.size()) {
+        secureDownloads();
+        return;
+    }
+    mainBase::showdebuggerTxt(std::to_string(filenum) + " of " + std::to_string(names.size()));
+    downloadedfile = contentList::temporaryFile(names[filenum]);
+
+    // Starting the file here also covers one that has no bytes to report.
+    if (!platform::files().remove(downloadedfile) || !platform::files().append(downloadedfile, {})) {
+        fail("cannot write " + downloadedfile);
+        return;
+    }
+    currentStep = platform::http().stream(
+        {freshAddress(names[filenum])},
+        {std::bind_front(&checkUpdate::bytesArrived, this), std::bind_front(&checkUpdate::transferEnded, this)});
+    if (!currentStep)
+        transferEnded(platform::Failure{"the request cannot be issued"});
+}
+
+void checkUpdate::bytesArrived(const platform::HttpProgress& report)
+{
+    // Where the server announces no length, the declared size is the best guess.
+    const auto total = report.total.value_or(theList.sizeOf(filenum));
+    if (total > 0)
+        showProgress(std::min(1.0, static_cast<double>(report.loaded) / static_cast<double>(total)));
+    if (!platform::files().append(downloadedfile, report.bytes))
+        fail("cannot write " + downloadedfile);
+}
+
+void checkUpdate::transferEnded(const std::optional<platform::Failure>& failure)
+{
+    if (failure) {
+        platform::files().remove(downloadedfile);
+        fail(theList.filestoDownload[filenum] + ": " + failure->message);
+        return;
+    }
+    showProgress(1);
+    platform::files().excludeFromBackup(downloadedfile);
+    ++filenum;
+    fetchNextFile();
+}
+
+void checkUpdate::cancelDownloads()
+{
+    for (const auto& name : theList.filestoDownload)
+        platform::files().remove(contentList::temporaryFile(name));
+    finish(CANCELLED);
+}
+
+/// Waiting for the disk is the slow half of installing. Done beforehand and off the event thread, it leaves the panel
+/// alive, and the old pack whole until the few quick renames that replace it.
+void checkUpdate::secureDownloads()
+{
+    mainBase::track(swrve::eventNames::Downloded_content);
+    const auto syncAll = [names = theList.filestoDownload, &files = platform::files()] {
+        return std::all_of(names.begin(), names.end(),
+                           [&files](const auto& name) { return files.sync(contentList::temporaryFile(name)); });
+    };
+    currentStep = platform::inBackground(syncAll, [this](bool b_onDisk) {
+        if (b_onDisk)
+            install();
+        else
+            fail("the downloads did not reach the disk");
+    });
+}
+
+void checkUpdate::install()
+{
+    removeChild(mcProgress);
+    for (const auto& name : theList.filestoDownload) {
+        if (!platform::files().rename(contentList::temporaryFile(name), name)) {
+            fail("cannot install " + name);
+            return;
+        }
+    }
+    globalSettings::videosVersion = theList.filesVersion;
+    mainBase::saveData();
+    finish(DONE);
+}
+
+void checkUpdate::fail(const std::string& reason)
+{
+    platform::logError("content pack: " + reason);
+    finish(INCOMPLETE);
+}
+
+/// The owner lets go of the check from inside the event, so nothing may follow a call of this.
+void checkUpdate::finish(resultCode code)
+{
+    destroy();
+    CustomEvent event(FINISHED, code);
+    dispatch(event);
+}
+
+/// The random query keeps caches on the way from answering with an old file.
+std::string checkUpdate::freshAddress(const std::string& name) const
+{
+    return sourcefolder + name + "?r=" + platform::numberText(platform::system().random());
+}
+
+}  // namespace app

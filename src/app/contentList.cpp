@@ -1,0 +1,57 @@
+#include "app/contentList.h"
+
+#include "app/dataFile.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace app {
+
+namespace {
+
+/// More than any device has room for, and little enough that adding to it cannot wrap.
+constexpr std::uint64_t LARGEST_TOTAL = std::uint64_t{1} << 62U;  // bytes
+
+std::uint64_t declaredSize(const platform::XmlElement& file)
+{
+    const double size = platform::toNumber(file.child("size").text());
+    return size > 0 ? static_cast<std::uint64_t>(std::min(size, static_cast<double>(LARGEST_TOTAL))) : 0;
+}
+
+}  // namespace
+
+platform::Result<contentList> contentList::parse(std::string_view text)
+{
+    const auto root = platform::XmlElement::parse(text);
+    if (!root)
+        return platform::Failure{root.error()};
+
+    const auto files = root->child("files");
+    contentList list;
+    list.filesVersion = dataFile::version(files);
+    for (const auto& file : files.children("file")) {
+        list.filestoDownload.push_back(file.child("filename").text());
+        list.sizes.push_back(std::min(list.totalsize() + declaredSize(file), LARGEST_TOTAL));
+    }
+
+    const std::set names(list.filestoDownload.begin(), list.filestoDownload.end());
+    for (const auto& name : names) {
+        if (!platform::isConfined(name))
+            return platform::Failure{"a file name leads out of the storage folder"};
+        if (names.contains(temporaryFile(name)))
+            return platform::Failure{"a file has the temporary name of " + name};
+    }
+    return list;
+}
+
+double contentList::fractionDone(std::size_t index, double partOfFile) const
+{
+    if (totalsize() == 0)
+        return (static_cast<double>(index) + partOfFile) / static_cast<double>(filestoDownload.size());
+    const double done = static_cast<double>(sizes[index]) + partOfFile * static_cast<double>(sizeOf(index));
+    return done / static_cast<double>(totalsize());
+}
+
+}  // namespace app

@@ -1,0 +1,288 @@
+#include "app/crossCell/updater/updatingCrossSells.h"
+
+#include "app/dataFile.h"
+#include "app/globalSettings.h"
+#include "app/mainBase.h"
+#include "app/resizeForAndroid.h"
+#include "app/restoredAtLaunch.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "stage/Loader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace app::crossCell::updater {
+
+namespace {
+
+const restoredAtLaunch statics(updatingCrossSells::adXmlText, updatingCrossSells::b_loaded);
+
+constexpr int FORMAT_VERSION = 2;
+constexpr const char* FALL_BACK_ID = "100";
+constexpr const char* LIST_ID = "101";
+constexpr const char* SMALL = "_small";  // after an advert's id, these make the ids of its pictures
+constexpr const char* LARGE = "_large";
+constexpr const char* PACKAGED_MARK = "init_";
+
+/// Downloads have no time-out of their own, and a stalled picture must not keep the child from the menu.
+constexpr platform::Milliseconds LONGEST_MENU_WAIT{5000};
+
+std::string advertId(const std::string& pictureId)
+{
+    for (const std::string_view ending : {SMALL, LARGE}) {
+        if (pictureId.ends_with(ending))
+            return pictureId.substr(0, pictureId.size() - ending.size());
+    }
+    return pictureId;
+}
+
+platform::XmlElement picturesForThisScreen(const platform::XmlElement& ad)
+{
+    for (const auto& entry : ad.children("imageSize")) {
+        if ("android" + entry.attribute("size") == resizeForAndroid::b_AndroidLabel)
+            return entry;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool updatingCrossSells::hasKnownFormat(const std::string& text)
+{
+    return dataFile::hasFormat(text, FORMAT_VERSION);
+}
+
+updatingCrossSells::updatingCrossSells()
+{
+    b_loaded = false;
+    const auto file = stage::locate("assets/webupdates/" + globalSettings::AppID + ".xml", stage::Source::storageFirst);
+    urlLoader = platform::readInBackground(file, std::bind_front(&updatingCrossSells::localCopyRead, this));
+}
+
+void updatingCrossSells::destroy()
+{
+    b_destroyed = true;
+    thedownloader.destroy();
+    theupdateManager.destroy();
+    urlLoader.cancel();
+    menuWaitLimit.cancel();
+}
+
+void updatingCrossSells::localCopyRead(const platform::Result<std::string>& text)
+{
+    b_loaded = true;
+    if (!text)
+        platform::logError("advert list: " + text.error());
+    else if (adXmlText.empty())
+        currentXmlFile = *text;
+    downloadXML();
+}
+
+void updatingCrossSells::downloadXML()
+{
+    if (b_destroyed)
+        return;
+    problemDownloadingXML = false;
+    b_loadInToList = true;
+    requestList();
+}
+
+void updatingCrossSells::requestList()
+{
+    const auto cross_sellfile = "apps/" + globalSettings::Language + "/webupdates/" + globalSettings::AppID + ".xml";
+    thedownloader.download(globalSettings::theURL + cross_sellfile, LIST_ID, true, true);
+}
+
+void updatingCrossSells::imageDownloaded(const std::string& /*address*/, const std::string& /*id*/)
+{
+    const auto text = thedownloader.getFileContents().value_or("");
+    const auto list = dataFile::root(text);
+    if (!list)
+        return;
+    currentXmlFile = text;
+    theversion = globalSettings::adUpdated;
+    if (hasKnownFormat(text) && dataFile::version(list) > theversion) {
+        theversion = dataFile::version(list);
+        readList(list);
+    } else if (!s_previousXML.empty()) {
+        currentXmlFile = s_previousXML;
+        readList(dataFile::root(currentXmlFile));
+    } else {
+        problemError("previous xml version does not exist", FALL_BACK_ID);
+    }
+}
+
+void updatingCrossSells::readPreviousList()
+{
+    thedownloader.destroy();
+    if (!s_previousXML.empty())
+        currentXmlFile = s_previousXML;
+    if (const auto list = dataFile::root(currentXmlFile)) {
+        theversion = dataFile::version(list);
+        readList(list);
+    } else {
+        endMenuWait();
+    }
+}
+
+void updatingCrossSells::readList(const platform::XmlElement& list)
+{
+    const auto ads = list.children("ad");
+    const bool b_force = globalSettings::adUpdated != theversion;
+    itotalImagesToLoad = ads.size() * adAssets::PICTURE_COUNT;
+    icurrentImageLoaded = 0;
+    for (const auto& ad : ads)
+        setUpAdvert(ad, b_force);
+    if (ads.empty())
+        listCompleted();
+}
+
+void updatingCrossSells::setUpAdvert(const platform::XmlElement& ad, bool b_force)
+{
+    const auto advert = adsLoaded.emplace_back(std::make_shared<adAssets>());
+    advert->id = ad.attribute("id");
+    advert->theURL = ad.child("link").text();
+    advert->internalAsset = theversion <= 1 && platform::contains(advert->id, PACKAGED_MARK);
+
+    const auto pictures = picturesForThisScreen(ad);
+    for (const auto& [element, ending] : {std::pair("thumbImage", SMALL), std::pair("largeImage", LARGE)}) {
+        const auto path = pictures.child(element).text();
+        if (theversion > 1)
+            theupdateManager.downloadImage(globalSettings::theURL + path, b_force, advert->id + ending);
+        else if (advert->internalAsset)
+            downloadingDone(path, advert->id + ending, true);
+        else
+            countPicture();  // there is nothing to wait for
+    }
+}
+
+void updatingCrossSells::downloadingDone(const std::string& address, const std::string& id, bool b_internal)
+{
+    if (const auto advert = b_loadInToList ? findAdvert(id) : nullptr) {
+        auto& location = id.ends_with(SMALL) ? advert->imageSmallAdAssetLocation : advert->imageLargeAdAssetLocation;
+        location = b_internal && address.empty() && platform::contains(id, PACKAGED_MARK) ? id : address;
+        ++advert->downloadCount;
+    }
+    countPicture();
+}
+
+void updatingCrossSells::countPicture()
+{
+    if (++icurrentImageLoaded >= itotalImagesToLoad)
+        listCompleted();
+}
+
+void updatingCrossSells::listCompleted()
+{
+    b_fullyLoaded = true;
+    globalSettings::adUpdated = theversion;
+    adXmlText = currentXmlFile;
+    mainBase::saveData();
+    endMenuWait();
+}
+
+/// The download that the menu cut off is made up for in the background, for the next start.
+void updatingCrossSells::endMenuWait()
+{
+    if (std::exchange(problemDownloadingXML, false)) {
+        b_loadInToList = false;
+        requestList();
+    }
+}
+
+void updatingCrossSells::problemError(const std::string& message, const std::string& id)
+{
+    platform::logDebug("advert list: " + message);
+    if (id == LIST_ID)
+        return;
+    const bool b_fallBack = id == FALL_BACK_ID;
+    if (b_fallBack)
+        readPreviousList();
+    if (auto* panel = theCrossSellCallback.get())
+        panel->problemLoading();
+    if (!b_fallBack)
+        pictureFailed();
+}
+
+void updatingCrossSells::pictureFailed()
+{
+    problemDownloadingXML = false;
+    if (std::exchange(b_rereadAfterFailure, true))
+        return;
+    theupdateManager.stopLoading();
+    b_fullyLoaded = false;
+    runOutOftimetoLoadedXml("reload previous xml", true);
+}
+
+void updatingCrossSells::runOutOftimetoLoadedXml(const std::string& message, bool b_keep)
+{
+    if (b_fullyLoaded || b_destroyed)
+        return;
+    theupdateManager.destroy();
+    b_loadInToList = true;
+    problemDownloadingXML = !b_keep;
+    menuWaitLimit = platform::after(LONGEST_MENU_WAIT, [this] { problemDownloadingXML = false; });
+    adsLoaded.clear();
+    problemError(message, FALL_BACK_ID);
+}
+
+adAssetsPtr updatingCrossSells::findAdvert(const std::string& pictureId) const
+{
+    const auto found = std::find_if(adsLoaded.begin(), adsLoaded.end(),
+                                    [id = advertId(pictureId)](const auto& advert) { return advert->id == id; });
+    return found == adsLoaded.end() ? nullptr : *found;
+}
+
+std::vector<adAssetsPtr> updatingCrossSells::getAdsLoaded() const
+{
+    auto ready = adsLoaded;
+    std::erase_if(ready, [](const auto& advert) { return advert->downloadCount != adAssets::PICTURE_COUNT; });
+    return ready;
+}
+
+void updatingCrossSells::loadImagesForAd(const std::string& id, crossSellCallback* panel)
+{
+    theCrossSellCallback = panel;
+    const auto advert = findAdvert(id);
+    if (!advert || b_destroyed)
+        return;
+    if (advert->imageLoadedCount >= adAssets::PICTURE_COUNT) {
+        if (panel)
+            panel->adAssetsLoaded();
+        return;
+    }
+    theupdateManager.loadImage(advert->imageSmallAdAssetLocation, advert->id + SMALL, advert->internalAsset);
+    // A failure reported at once has made the panel give this advert up, or has replaced the list.
+    if (advert == findAdvert(id) && advert->downloadCount > 0)
+        theupdateManager.loadImage(advert->imageLargeAdAssetLocation, advert->id + LARGE, advert->internalAsset);
+}
+
+void updatingCrossSells::updateDone(const stage::DisplayObjectPtr& picture, const std::string& id,
+                                    const pictureClass& theClass)
+{
+    const auto advert = findAdvert(id);
+    if (!advert)
+        return;
+    const bool b_small = id.ends_with(SMALL);
+    if (picture)
+        (b_small ? advert->imageSmallAdAsset : advert->imageLargeAdAsset) = picture;
+    else
+        (b_small ? advert->imageSmallAdClass : advert->imageLargeAdClass) = theClass;
+
+    if (++advert->imageLoadedCount == adAssets::PICTURE_COUNT && theCrossSellCallback)
+        std::exchange(theCrossSellCallback, nullptr)->adAssetsLoaded();
+}
+
+void updatingCrossSells::unloadAdImages(const std::string& id)
+{
+    theupdateManager.unloadAdImages(id + SMALL);
+    theupdateManager.unloadAdImages(id + LARGE);
+}
+
+stage::DisplayObjectPtr updatingCrossSells::getAssets(const std::string& pictureId) const
+{
+    return theupdateManager.getAssets(pictureId);
+}
+
+}  // namespace app::crossCell::updater
