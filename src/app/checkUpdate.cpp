@@ -130,9 +130,9 @@ void checkUpdate::fetchNextFile()
         fail("cannot write " + downloadedfile);
         return;
     }
-    currentStep = platform::http().stream(
-        {freshAddress(names[filenum])},
-        {std::bind_front(&checkUpdate::bytesArrived, this), std::bind_front(&checkUpdate::transferEnded, this)});
+    currentStep =
+        platform::http().stream({freshAddress(names[filenum])}, {std::bind_front(&checkUpdate::bytesArrived, this),
+                                                                 std::bind_front(&checkUpdate::transferEnded, this)});
     if (!currentStep)
         transferEnded(platform::Failure{"the request cannot be issued"});
 }

@@ -92,6 +92,7 @@ private:
 
     // The partner flag request: mainPartnerFlag.cpp
     void readTextFile();
+    void loadJsonData(const std::string& jsonFilePath);
 
     // The menu: mainMenu.cpp
     void showMenu();
@@ -141,6 +142,7 @@ private:
 
     std::vector<platform::Handle> applicationListeners;
     platform::Handle startHook;
+    platform::Handle partnerRequest;
     platform::Handle logoEnd;
     platform::Handle checkFinished;
     platform::Handle skipButton;

@@ -50,6 +50,8 @@ public:
     virtual bool append(const std::string& path, std::string_view bytes) = 0;
     /// Replaces `to` atomically with a copy.
     virtual bool copy(const File& from, const std::string& to) = 0;
+    /// Waits until what was appended is on the disk.
+    virtual bool sync(const std::string& path) = 0;
     /// Syncs `from` and renames it over `to`.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     /// True also when there was no such file.

@@ -74,7 +74,8 @@ std::string alertManager::getAlertMessage(const std::string& idMessage, const st
 {
     const auto& language = slanguage.empty() ? globalSettings::Language : slanguage;
     for (const auto& strings : XMLText.children("strings")) {
-        if (const auto string = strings.child("string", "lang", language); string && strings.attribute("id") == idMessage)
+        if (const auto string = strings.child("string", "lang", language);
+            string && strings.attribute("id") == idMessage)
             return string.text();
     }
     return {};

@@ -70,7 +70,8 @@ private:
     void applyTexts();
     void stopLoading();
 
-    void show(const std::string& title, const std::string& message, const alertButton& first, const alertButton& second = {});
+    void show(const std::string& title, const std::string& message, const alertButton& first,
+              const alertButton& second = {});
     [[nodiscard]] std::function<void()> tellOwner(bool b_ok);
 
     platform::XmlElement XMLText;

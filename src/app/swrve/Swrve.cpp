@@ -142,16 +142,16 @@ void Swrve::sendBatch()
         {"session_token", sessionToken},
         {"data", data},
     };
-    batchInFlight = platform::http().fetch(
-        {batchURL, platform::jsonText(batch), {{"Content-Type", "application/json"}}},
-        [this, count = std::ssize(data)](const platform::Result<std::string>& answer) {
-            if (!answer) {
-                platform::logDebug("analytics: " + answer.error());
-                return;
-            }
-            eventQueue->erase(eventQueue->begin(), eventQueue->begin() + count);
-            saveStore();
-        });
+    batchInFlight =
+        platform::http().fetch({batchURL, platform::jsonText(batch), {{"Content-Type", "application/json"}}},
+                               [this, count = std::ssize(data)](const platform::Result<std::string>& answer) {
+                                   if (!answer) {
+                                       platform::logDebug("analytics: " + answer.error());
+                                       return;
+                                   }
+                                   eventQueue->erase(eventQueue->begin(), eventQueue->begin() + count);
+                                   saveStore();
+                               });
 }
 
 void Swrve::startBatchTimer()

@@ -26,7 +26,8 @@ public:
 private:
     void loadStore();
     void saveStore() const;
-    void queue(const char* type, const std::string& name, const nlohmann::json& payload, const nlohmann::json& attributes);
+    void queue(const char* type, const std::string& name, const nlohmann::json& payload,
+               const nlohmann::json& attributes);
     void startSession();
     void sendBatch();
     void startBatchTimer();

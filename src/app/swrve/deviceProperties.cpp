@@ -50,9 +50,12 @@ Json deviceProperties()
     const auto& facts = platform::system().facts();
     const auto region = facts.locale.substr(std::min(REGION_START, facts.locale.size()), REGION_LENGTH);
     Json properties{
-        {"swrve.language", facts.languages.front()},           {"swrve.service_dpi", facts.screenDpi},
-        {"swrve.device_width", facts.screenWidth},             {"swrve.device_height", facts.screenHeight},
-        {"swrve.device_region", platform::lowerCased(region)}, {"app_version", facts.appVersion},
+        {"swrve.language", facts.languages.front()},
+        {"swrve.service_dpi", facts.screenDpi},
+        {"swrve.device_width", facts.screenWidth},
+        {"swrve.device_height", facts.screenHeight},
+        {"swrve.device_region", platform::lowerCased(region)},
+        {"app_version", facts.appVersion},
     };
     if (facts.isAndroid())
         addAndroidProperties(properties, platform::system().buildProperties().value_or(""));

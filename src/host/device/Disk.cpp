@@ -55,6 +55,12 @@ bool createFolder(const fs::path& folder)
     return fs::is_directory(folder, error);
 }
 
+bool sync(const fs::path& file)
+{
+    QFile input(file);
+    return openPlainFile(input) && ::fsync(input.handle()) == 0;
+}
+
 bool replace(const fs::path& file, std::string_view bytes)
 {
     const auto size = static_cast<qint64>(bytes.size());
@@ -76,9 +82,7 @@ bool replaceWithCopy(const fs::path& file, const fs::path& original)
 
 bool replaceByMoving(const fs::path& file, const fs::path& original)
 {
-    QFile input(original);
-    return openPlainFile(input) && ::fsync(input.handle()) == 0 && createFolder(file.parent_path())
-           && ::rename(original.c_str(), file.c_str()) == 0;
+    return sync(original) && createFolder(file.parent_path()) && ::rename(original.c_str(), file.c_str()) == 0;
 }
 
 void excludeFromBackup(const fs::path& path)

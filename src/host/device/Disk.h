@@ -15,6 +15,9 @@ platform::Result<std::string> read(const std::filesystem::path& file);
 /// Makes the folders on the way too. Those that it makes are private to the user.
 bool createFolder(const std::filesystem::path& folder);
 
+/// Waits until the file's content is on the disk.
+bool sync(const std::filesystem::path& file);
+
 // These three sync the new content and rename it into place, so that a kill leaves the old file or the new one.
 bool replace(const std::filesystem::path& file, std::string_view bytes);
 bool replaceWithCopy(const std::filesystem::path& file, const std::filesystem::path& original);

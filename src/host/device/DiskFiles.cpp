@@ -90,6 +90,12 @@ bool DiskFiles::copy(const File& from, const std::string& to)
     return original && place && disk::replaceWithCopy(*place, *original);
 }
 
+bool DiskFiles::sync(const std::string& path)
+{
+    const auto place = locate(path);
+    return place && disk::sync(*place);
+}
+
 bool DiskFiles::rename(const std::string& from, const std::string& to)
 {
     const auto original = locate(from);

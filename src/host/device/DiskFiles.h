@@ -20,6 +20,7 @@ public:
     bool write(const std::string& path, std::string_view bytes) override;
     bool append(const std::string& path, std::string_view bytes) override;
     bool copy(const platform::File& from, const std::string& to) override;
+    bool sync(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     bool createFolder(const std::string& path) override;
