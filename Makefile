@@ -5,7 +5,7 @@ SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '
 .PHONY: run test build packages format clean
 
 run: build
-	build/wobbet $(ARGS)
+	scripts/run build $(ARGS)
 
 test: packages
 	@clang-format --dry-run --Werror $(SOURCES)

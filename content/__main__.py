@@ -1,4 +1,4 @@
-"""The content build: python3 -m content BUILD_FOLDER writes BUILD_FOLDER/assets."""
+"""The content build: python3 -m content BUILD_FOLDER writes assets/, updates/ and site/ in that folder."""
 
 import importlib
 import pkgutil

@@ -15,7 +15,7 @@ PLAY_TIP = (
 
 
 def page(name, site=SITE):
-    """The page "help", "terms" or "privacy" as a whole HTML document, with its links leading to `site`."""
+    """The page "help", "terms", "privacy" or "apps" as a whole HTML document, with links leading to `site`."""
     frame, body = (Template((PAGES / f"{file}.html").read_text(encoding="utf-8")) for file in ("frame", name))
     return frame.substitute(title=name.title(), body=body.substitute(site=site).strip())
 

@@ -1,0 +1,1 @@
+"""What the servers carry: the update tree and the web site. docs/publishing.md tells how to publish them."""
