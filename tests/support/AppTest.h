@@ -24,7 +24,7 @@ protected:
     [[nodiscard]] ::testing::AssertionResult runUntil(const std::string& field, const platform::Json& value,
                                                       platform::Milliseconds patience = 120s);
 
-    /// Every address leads to a closed port of this machine until a test says otherwise.
+    /// Empty at first: the default addresses are reserved names, which fail without any traffic.
     platform::Json config;
 
 private:

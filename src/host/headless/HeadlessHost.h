@@ -2,6 +2,7 @@
 // the tests run on it.
 #pragma once
 
+#include "host/device/NativeUi.h"
 #include "platform/Accelerometer.h"
 #include "platform/Image.h"
 #include "platform/Lifecycle.h"
@@ -25,6 +26,7 @@ class Http;
 
 namespace host {
 
+struct HeadlessDevice;
 class StandInWebView;
 
 struct HeadlessSetup {
@@ -43,13 +45,6 @@ struct HeadlessSetup {
     std::function<void(platform::DeviceFacts&)> adjustFacts;
     std::function<std::unique_ptr<platform::Files>(platform::Files&)> wrapFiles;
     std::function<std::unique_ptr<platform::Http>(platform::Http&)> wrapHttp;
-};
-
-/// The native alert on show.
-struct AlertShown {
-    std::string title;
-    std::string message;
-    std::vector<std::string> buttons;
 };
 
 class HeadlessHost {
@@ -89,7 +84,7 @@ public:
     /// Raises `exiting`, as quitting does.
     void quit();
 
-    [[nodiscard]] const std::optional<AlertShown>& alert() const;
+    [[nodiscard]] const std::optional<NativeAlert>& alert() const;
     /// Buttons count from 0. False when there is no such button.
     bool pressAlertButton(int index);
     [[nodiscard]] bool spinnerShown() const;
@@ -97,11 +92,14 @@ public:
     /// The web view that can be seen, if any.
     [[nodiscard]] StandInWebView* shownWebView() const;
     [[nodiscard]] const std::vector<std::string>& openedUrls() const;
+    /// No more time passes once the app has quit.
     [[nodiscard]] bool hasQuit() const;
 
     [[nodiscard]] stage::Stage& stage() const;
     /// What `tap` would aim at; null when there is none.
     [[nodiscard]] stage::DisplayObjectPtr find(std::string_view name) const;
+    /// Brings the app's own display up to date, repainting only what changed, as a window does.
+    const platform::Image& paint();
     /// The screen as it is now, with stand-ins for the alert and the web view.
     [[nodiscard]] platform::Image picture();
 
@@ -109,8 +107,10 @@ public:
     [[nodiscard]] nlohmann::json state() const;
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts;
+    /// Whether a press at that point reaches the stage.
+    [[nodiscard]] bool isOpenAt(stage::Point point) const;
+
+    std::unique_ptr<HeadlessDevice> device;
 };
 
 }  // namespace host

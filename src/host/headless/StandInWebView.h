@@ -2,6 +2,7 @@
 // or as a file loads at once, and any other is fetched over the real HTTP client.
 #pragma once
 
+#include "platform/Watched.h"
 #include "platform/WebView.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace host {
 
-class StandInWebView final : public platform::WebView {
+class StandInWebView final : public platform::WebView, public platform::Watchable {
 public:
     /// Enters itself in `views` for as long as it lives.
     explicit StandInWebView(std::vector<StandInWebView*>& views);
