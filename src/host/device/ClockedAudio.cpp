@@ -21,10 +21,10 @@ constexpr std::chrono::hours longestPlay{24 * 365};
 
 struct Content {
     Microseconds length{};
-    std::shared_ptr<Speaker::Recording> recording;
+    std::shared_ptr<const std::string> mp3;  // kept only for a speaker
 };
 
-platform::Result<Content> readContent(platform::Files& files, const platform::File& file, Speaker* speaker)
+platform::Result<Content> readContent(platform::Files& files, const platform::File& file, bool audible)
 {
     auto bytes = files.read(file);
     if (!bytes)
@@ -32,12 +32,7 @@ platform::Result<Content> readContent(platform::Files& files, const platform::Fi
     const auto length = mp3Length(*bytes);
     if (!length)
         return platform::Failure{file.path + ": is not an MP3 file"};
-    if (!speaker)
-        return Content{*length, nullptr};
-    const auto recording = speaker->prepare(std::move(*bytes));
-    if (!recording)
-        return platform::Failure{file.path + ": " + recording.error()};
-    return Content{*length, *recording};
+    return Content{*length, audible ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr};
 }
 
 Microseconds playingTime(Microseconds length, const platform::PlayOptions& options)
@@ -50,11 +45,11 @@ Microseconds playingTime(Microseconds length, const platform::PlayOptions& optio
 
 class ClockedAudio::LoadedSound final : public platform::Sound {
 public:
-    LoadedSound(const platform::File& file, const std::shared_ptr<Speaker>& speaker)
+    LoadedSound(const platform::File& file, bool audible)
         : path(file.path)
     {
         reading = platform::inBackground(
-            [&files = platform::files(), file, speaker] { return readContent(files, file, speaker.get()); },
+            [&files = platform::files(), file, audible] { return readContent(files, file, audible); },
             [this](platform::Result<Content> result) {
                 if (!result)
                     platform::logError("cannot play " + result.error());
@@ -118,8 +113,8 @@ private:
     void start()
     {
         const Microseconds duration = playingTime(sound->content->length, options);
-        if (sound->content->recording && duration > Microseconds::zero())
-            voice = sound->content->recording->play({options.offset, options.repeats, loudness()});
+        if (sound->content->mp3 && duration > Microseconds::zero())
+            voice = audio->speaker->play(sound->content->mp3, {options.offset, options.repeats, loudness()});
         waiting = platform::loop().schedule(platform::loop().now() + duration, [this] { complete(); });
     }
 
@@ -142,8 +137,8 @@ private:
     platform::Handle waiting;  // for the sound to be ready, and then for its end
 };
 
-ClockedAudio::ClockedAudio(std::shared_ptr<Speaker> speaker)
-    : speaker(std::move(speaker))
+ClockedAudio::ClockedAudio(Speaker* speaker)
+    : speaker(speaker)
 {
 }
 
@@ -158,7 +153,7 @@ std::shared_ptr<platform::Sound> ClockedAudio::load(const platform::File& file)
     auto& known = sounds[{file.folder, file.path}];
     auto sound = known.lock();
     if (!sound)
-        known = sound = std::make_shared<LoadedSound>(file, speaker);
+        known = sound = std::make_shared<LoadedSound>(file, speaker != nullptr);
     return sound;
 }
 

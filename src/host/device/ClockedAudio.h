@@ -13,7 +13,7 @@ class Speaker;
 class ClockedAudio : public platform::Audio {
 public:
     /// `speaker` may be null.
-    explicit ClockedAudio(std::shared_ptr<Speaker> speaker);
+    explicit ClockedAudio(Speaker* speaker);
     ~ClockedAudio() override;
 
     std::shared_ptr<platform::Sound> load(const platform::File& file) override;
@@ -29,7 +29,7 @@ private:
     class Channel;
     class LoadedSound;
 
-    std::shared_ptr<Speaker> speaker;
+    Speaker* speaker;
     std::map<std::pair<platform::Folder, std::string>, std::weak_ptr<LoadedSound>> sounds;
     std::vector<Channel*> channels;  // those that have not ended, oldest first
     double masterVolume = 1;

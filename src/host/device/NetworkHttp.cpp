@@ -1,6 +1,7 @@
 #include "host/device/NetworkHttp.h"
 
 #include "host/device/NetworkThread.h"
+#include "host/device/WebAddress.h"
 #include "platform/EventLoop.h"
 
 namespace host {
@@ -13,11 +14,6 @@ namespace {
 QUrl parsed(const std::string& url)
 {
     return {QString::fromStdString(url)};
-}
-
-bool isWebAddress(const QUrl& url)
-{
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
 }
 
 Handle failSoon(std::function<void(std::optional<Failure>)> onEnd, const QUrl& url)

@@ -10,7 +10,7 @@ namespace host {
 
 class Speaker {
 public:
-    /// One playing of a recording. Dropping it silences it.
+    /// One playing of a sound. Dropping it silences it.
     class Voice {
     public:
         virtual ~Voice() = default;
@@ -19,16 +19,11 @@ public:
         virtual void letRingOut() = 0;
     };
 
-    class Recording {
-    public:
-        virtual ~Recording() = default;
-        [[nodiscard]] virtual std::unique_ptr<Voice> play(const platform::PlayOptions& options) = 0;
-    };
-
     virtual ~Speaker() = default;
 
-    /// Called on a worker. Null when there is no sound card; a failure when the file is at fault.
-    virtual platform::Result<std::shared_ptr<Recording>> prepare(std::string mp3) = 0;
+    /// Returns at once; with null when nothing can be heard on this machine.
+    [[nodiscard]] virtual std::unique_ptr<Voice> play(std::shared_ptr<const std::string> mp3,
+                                                      const platform::PlayOptions& options) = 0;
 };
 
 }  // namespace host

@@ -1,0 +1,32 @@
+// The real speaker. The device is opened, on a thread of its own, when a sound starts, and closed again after a while
+// of silence, so that neither the launch nor a resting app pays for it.
+#pragma once
+
+#include "host/window/Mixer.h"
+
+#include <condition_variable>
+#include <thread>
+
+namespace host {
+
+/// Where there is no device it says so once.
+class SoundCard final : public Speaker {
+public:
+    SoundCard();
+
+    [[nodiscard]] std::unique_ptr<Voice> play(std::shared_ptr<const std::string> mp3,
+                                              const platform::PlayOptions& options) override;
+
+private:
+    void serve(const std::stop_token& stop);
+    bool playUntilSilent(const std::stop_token& stop);
+
+    Mixer mixer;
+    std::mutex stateMutex;
+    std::condition_variable_any stateChanged;
+    bool soundStarted = false;
+    bool missing = false;
+    std::jthread keeper;
+};
+
+}  // namespace host

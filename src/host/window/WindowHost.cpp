@@ -1,0 +1,185 @@
+#include "host/window/WindowHost.h"
+
+#include "host/device/ClockedAudio.h"
+#include "host/device/DiskFiles.h"
+#include "host/device/DiskStores.h"
+#include "host/device/NativeExtensions.h"
+#include "host/device/NetworkHttp.h"
+#include "host/window/DesktopSystem.h"
+#include "host/window/EngineWebViews.h"
+#include "host/window/Motion.h"
+#include "host/window/Presence.h"
+#include "host/window/QtLoopDriver.h"
+#include "host/window/QuitSignals.h"
+#include "host/window/SoundCard.h"
+#include "host/window/StageWindow.h"
+#include "host/window/WindowUi.h"
+#include "platform/Device.h"
+#include "platform/Lifecycle.h"
+#include "platform/Log.h"
+#include "render/Renderer.h"
+#include "stage/Pointer.h"
+#include "stage/Stage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace host {
+
+namespace {
+
+const std::map<int, platform::Key> deviceKeys{
+    {Qt::Key_Escape, platform::Key::back},
+    {Qt::Key_Back, platform::Key::back},
+    {Qt::Key_Home, platform::Key::home},
+};
+
+const std::map<int, Motion::Gesture> gestureKeys{
+    {Qt::Key_Left, Motion::Gesture::tiltLeft},
+    {Qt::Key_Right, Motion::Gesture::tiltRight},
+    {Qt::Key_Space, Motion::Gesture::shake},
+};
+
+/// The largest 9:16 that fits the screen, in its own pixels.
+StageSize defaultSize(bool fullscreen)
+{
+    constexpr QSize shape{9, 16};
+    constexpr QSize titleBar{0, 48};
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QSize room = (fullscreen ? screen.size() : screen.availableSize() - titleBar) * screen.devicePixelRatio();
+    const QSize fitted = shape.scaled(room, Qt::KeepAspectRatio);
+    return {fitted.width(), fitted.height()};
+}
+
+/// Qt's warnings are about its own insides, and nothing that a parent could act on.
+void logQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+{
+    (type == QtFatalMsg ? platform::logError : platform::logDebug)(message.toStdString());
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> startDesktop()
+{
+    static std::string name = "wobbet";
+    static std::array<char*, 2> arguments{name.data(), nullptr};
+    static int argumentCount = 1;
+
+    qputenv("QT_XCB_GL_INTEGRATION", "none");  // a graphics driver would take more memory than the whole app
+    qInstallMessageHandler(logQtMessage);
+    QApplication::setDesktopSettingsAware(false);  // no widget of the desktop's theme is ever shown
+    QApplication::setDesktopFileName(QString::fromStdString(name));
+    return std::make_unique<QApplication>(argumentCount, arguments.data());
+}
+
+struct WindowHost::Parts {
+    Parts(const Options& options, StageSize size, const std::filesystem::path& webPlugIn)
+        : fullscreen(options.fullscreen)
+        , files(options.assetFolder, options.dataFolder)
+        , stores(options.dataFolder)
+        , http(options.caFile)
+        , system(desktopFacts(size.width, size.height, options.language))
+        , stage(std::make_shared<stage::Stage>(size.width, size.height, renderer))
+        , window(*stage, renderer)
+        , webViews(window, webPlugIn.empty() ? EngineWebViews::defaultPlugIn() : webPlugIn, options.caFile)
+    {
+    }
+
+    void takeKey(const QKeyEvent& event);
+    void pressDeviceKey(platform::Key key);
+    void setPresent(bool present);
+
+    const bool fullscreen;
+    QtLoopDriver driver;
+    platform::EventLoop loop{driver};
+    DiskFiles files;
+    DiskStores stores;
+    NetworkHttp http;
+    SoundCard soundCard;
+    ClockedAudio audio{&soundCard};
+    platform::Accelerometer accelerometer;
+    Motion motion{accelerometer};
+    platform::Lifecycle lifecycle;
+    DesktopSystem system;
+    render::Renderer renderer;
+    std::shared_ptr<stage::Stage> stage;
+    StageWindow window;
+    WindowUi ui{window};
+    NativeExtensions extensions{ui};
+    EngineWebViews webViews;
+    platform::Device device{{files, stores, http, audio, webViews, extensions, accelerometer, lifecycle, system}};
+
+    std::optional<Presence> presence;
+    QuitSignals quitSignals{[this] { system.quit(); }};
+    platform::Handle closeListener = window.closeRequested.connect([this] { system.quit(); });
+    platform::Handle keyListener = window.keyChanged.connect(this, &Parts::takeKey);
+};
+
+void WindowHost::Parts::takeKey(const QKeyEvent& event)
+{
+    const bool isDown = event.type() == QEvent::KeyPress;
+    if (const auto key = deviceKeys.find(event.key()); key != deviceKeys.end() && isDown)
+        pressDeviceKey(key->second);
+    if (const auto gesture = gestureKeys.find(event.key()); gesture != gestureKeys.end())
+        isDown ? motion.begin(gesture->second) : motion.end(gesture->second);
+}
+
+void WindowHost::Parts::pressDeviceKey(platform::Key key)
+{
+    platform::KeyPress press{key};
+    lifecycle.keyDown.notify(press);
+    if (key == platform::Key::back && !press.defaultPrevented)
+        system.quit();
+}
+
+void WindowHost::Parts::setPresent(bool present)
+{
+    window.deliver([&] {
+        if (!present) {
+            stage->pointer().cancel();
+            motion.endAll();
+        }
+        stage->setSuspended(!present);
+        (present ? lifecycle.activated : lifecycle.deactivated).notify();
+    });
+}
+
+WindowHost::WindowHost(const Options& options, const std::filesystem::path& webPlugIn)
+    : parts(std::make_unique<Parts>(options, options.size.value_or(defaultSize(options.fullscreen)), webPlugIn))
+{
+}
+
+WindowHost::~WindowHost()
+{
+    // What the app left behind goes first, while the services that it holds on to still exist.
+    parts->presence.reset();
+    parts->driver.finishJobs();
+    parts->stage->removeAllChildren();
+    parts->loop.clear();
+}
+
+void WindowHost::launch(const std::vector<std::string>& arguments)
+{
+    StageWindow& window = parts->window;
+    window.deliver([&] { parts->lifecycle.launched.notify(arguments); });
+
+    window.setWindowState(parts->fullscreen ? Qt::WindowFullScreen : window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (!parts->presence)
+        parts->presence.emplace(*window.windowHandle(), [this](bool present) { parts->setPresent(present); });
+}
+
+StageWindow& WindowHost::window() const
+{
+    return parts->window;
+}
+
+stage::Stage& WindowHost::stage() const
+{
+    return *parts->stage;
+}
+
+}  // namespace host
