@@ -18,7 +18,6 @@
 #include "platform/Lifecycle.h"
 #include "platform/Log.h"
 #include "render/Renderer.h"
-#include "stage/Pointer.h"
 #include "stage/Stage.h"
 
 #include <QApplication>
@@ -136,10 +135,7 @@ void WindowHost::Parts::pressDeviceKey(platform::Key key)
 void WindowHost::Parts::setPresent(bool present)
 {
     window.deliver([&] {
-        if (!present) {
-            stage->pointer().cancel();
-            motion.endAll();
-        }
+        motion.endAll();  // a key that is let go elsewhere is never heard of
         stage->setSuspended(!present);
         (present ? lifecycle.activated : lifecycle.deactivated).notify();
     });
