@@ -23,7 +23,7 @@ COUNTED_ACTS = {
         "body": pulse(1, 5, **SQUASH) + pulse(3, 13, **STRETCH),
         "petals": swing(2, 14, rotation=45) + pulse(3, 13, scale=1.22),
     }),
-    "bee": Act(FRAMES, {1: "buzz"}, {
+    "bee": Act(FRAMES, {2: "buzz"}, {
         "body": loop(1, 14, 44, 40) + swing(1, 14, rotation=-16),
         "wings": pulse(1, 13, 4, scaleY=0.45),
     }),
@@ -32,7 +32,7 @@ COUNTED_ACTS = {
         "cherry": bounce(3, 11, y=-30) + spin(3, 11),
         "icing": pulse(10, 14, **SQUASH),
     }),
-    "butterfly": Act(FRAMES, {1: "sparkle"}, {
+    "butterfly": Act(FRAMES, {2: "sparkle"}, {
         "body": pulse(1, 14, y=-28) + swing(1, 14, rotation=12),
         "wings": pulse(1, 13, 3, scaleX=0.4),
     }),

@@ -142,15 +142,17 @@ LETTER_ACTS = {
         "arm-right": swing(13, 37, 4, rotation=16) + hold(13, 37, rotation=10),
     }, spray("star", 15, (-64, -18), (-104, -58), (-66, -84), (-112, -6), (-92, -88))),
     # Shudders, lifts off, and lands.
-    "rocket": Act(40, {1: "rumble", 11: "whoosh"}, {
+    "rocket": Act(40, {2: "rumble", 11: "whoosh"}, {
         "body": (swing(1, 11, 3, x=3) + hold(1, 13, **SQUASH) + glide({10: 0, 17: 1, 25: 1, 36: 0}, y=-46)
                  + pulse(10, 18, **STRETCH) + swing(16, 34, rotation=8) + pulse(35, 40, **SQUASH)),
         "flame": hold(10, 34, scaleX=1.3, scaleY=1.7) + pulse(11, 33, 4, scaleY=1.2),
     }, spray("puff", 6, (-10, 76), (-92, 66), (-60, 72), (-80, 50))
         + spray("puff", 6, (10, 76), (92, 66), (60, 72), (80, 50))),
-    # Beams, and turns its rays.
+    # Beams, turns its rays, and sends the clouds away.
     "sun": Act(36, {5: "sparkle"}, {
         "body": pulse(1, 8, scale=0.86) + hold(6, 32, scale=1.1) + swing(8, 32, 2, rotation=9),
+        "cloud-left": hold(5, 35, 8, x=-30, y=14),
+        "cloud-right": hold(5, 35, 8, x=24, y=14),
         "rays": spin(4, 35) + pulse(7, 31, 3, scale=1.1),
         "eyes": blink(2, 6) + blink(22, 6),
     }),
@@ -177,7 +179,8 @@ LETTER_ACTS = {
     }, spray("puff", 8, (-110, 56), (-122, 30), (-106, 12), (-94, 44))),
     # Dips, and spouts.
     "whale": Act(38, {8: "splash"}, {
-        "body": pulse(1, 10, y=12, **SQUASH) + hold(8, 34, 6, y=-8) + swing(8, 37, 2, rotation=-5),
+        "body": pulse(1, 10, y=8, **SQUASH) + hold(8, 34, 6, y=-8) + swing(8, 37, 2, rotation=-5),
+        "waves": settle(4, 37, 3, scaleY=1.35),
         "spout": pulse(1, 10, scale=0.2) + hold(7, 32, scale=1.45) + pulse(11, 29, 3, scaleX=1.18),
         "tail": swing(6, 37, 3, rotation=14),
         "fin": swing(6, 37, 3, rotation=22),
