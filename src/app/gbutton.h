@@ -67,6 +67,7 @@ private:
     bool isDownAvailable = false;
     bool isDisableAvailable = false;
     bool b_disabled = false;
+    bool b_armingDue = false;
     bool b_destroyed = false;
     std::vector<platform::Handle> handlers;
     platform::Timer itimerdelay;  // arms the return-to-player button, or quits after its press

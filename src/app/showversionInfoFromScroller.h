@@ -28,7 +28,7 @@ public:
     void destroy();
 
 private:
-    void showOverlay(stage::MovieClip& root) const;
+    static void showOverlay(stage::MovieClip& root);
     void endSequence();
     void resetSequence();
 

@@ -9,6 +9,7 @@ namespace app::appcodePackage::swfLoader {
 
 /// None, a number or a text.
 using labelArgument = std::variant<std::monostate, double, std::string>;
+inline constexpr std::monostate noArgument;
 
 struct parsedLabelCall {
     std::string functionStr;
