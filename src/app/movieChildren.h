@@ -15,6 +15,13 @@ inline stage::ClipPtr requiredClip(const stage::Container& parent, const std::st
     return std::make_shared<stage::MovieClip>();
 }
 
+/// The same clip, stopped at its first frame.
+inline stage::ClipPtr parked(stage::ClipPtr clip)
+{
+    clip->gotoAndStop(1);
+    return clip;
+}
+
 /// Shows or hides an optional child.
 inline void setChildVisible(const stage::Container& parent, std::string_view name, bool visible)
 {

@@ -49,6 +49,8 @@ public:
     static inline bool b_reloadMenu = false;
 
 private:
+    void destroyScreenAndGate();
+
     stage::ClipPtr themainMC;
     modeStarter thefunctCallback;
     stage::ClipPtr mcStageEvents;
