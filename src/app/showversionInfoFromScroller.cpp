@@ -20,10 +20,9 @@ constexpr auto overlayName = "infoBox";
 std::string versionText()
 {
     using platform::numberText;
-    return "V" + globalSettings::sversion + ":" + globalSettings::Development_build
-        + " CrossCell:" + numberText(globalSettings::adUpdated)
-        + " PlayTips:" + numberText(globalSettings::playTipsUpdated)
-        + " Content:" + numberText(globalSettings::videosVersion) + " Language:" + globalSettings::Language;
+    return "V" + globalSettings::sversion + ":" + globalSettings::Development_build + " CrossCell:"
+           + numberText(globalSettings::adUpdated) + " PlayTips:" + numberText(globalSettings::playTipsUpdated)
+           + " Content:" + numberText(globalSettings::videosVersion) + " Language:" + globalSettings::Language;
 }
 
 }  // namespace
@@ -40,8 +39,8 @@ void showversionInfoFromScroller::init(const stage::DisplayObjectPtr& /*ignoredR
 {
     theArea = area;
     showBottomHotspots();
-    pressListener
-        = area->listen(stage::events::press, [this](stage::Event& press) { checkClickOn(theArea.lock(), press); });
+    pressListener =
+        area->listen(stage::events::press, [this](stage::Event& press) { checkClickOn(theArea.lock(), press); });
 }
 
 void showversionInfoFromScroller::showBottomHotspots(bool armed, bool hideAll)

@@ -106,8 +106,8 @@ void tabController::placePage(unsigned request, const platform::XmlElement& reco
     themc->gotoAndStop(frameOf(request));
     const auto& loader = mainBase::theplaytipsloader;
     const std::string pageFile = loader ? loader->getAssets("tab" + std::to_string(request)) : "";
-    thetabControl
-        = platform::makeOwned<tabControl>(request, *themc, textOf(record, "content"), pageFile, webView, noGrab);
+    thetabControl =
+        platform::makeOwned<tabControl>(request, *themc, textOf(record, "content"), pageFile, webView, noGrab);
 }
 
 void tabController::labelTabs()

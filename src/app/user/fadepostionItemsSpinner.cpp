@@ -73,7 +73,8 @@ void fadepostionItemsSpinner::render()
 {
     using motion = scroller::scrollerIphone::motion;
     fadeAndEnlarge();
-    const bool gliding = theScroller.bounceDirection == motion::flinging || theScroller.bounceDirection == motion::snapping;
+    const bool gliding =
+        theScroller.bounceDirection == motion::flinging || theScroller.bounceDirection == motion::snapping;
     if (gliding && nearestItem && std::abs(theScroller.speedFing) < snappingSpeed) {
         theScroller.bounceDirection = motion::snapping;
         theScroller.speedFing = distanceToMarker(*nearestItem) / resizeForAndroid::theScaleFactor;

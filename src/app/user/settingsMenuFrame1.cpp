@@ -40,8 +40,8 @@ void advanceAge()
 
     double age = platform::toInt(platform::toNumber(globalSettings::Age));
     if (const auto stored = platform::split(storedKey, "_"); stored.size() >= 2) {
-        const double passed
-            = (year - platform::toNumber(stored[1])) * monthsInYear + (month - platform::toNumber(stored[0]));
+        const double passed =
+            (year - platform::toNumber(stored[1])) * monthsInYear + (month - platform::toNumber(stored[0]));
         if (passed > 0)
             age = std::clamp(age + passed, youngestAge, oldestAge);
     }

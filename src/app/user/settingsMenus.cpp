@@ -30,7 +30,7 @@ std::string onOff(bool on)
 std::string settingsText()
 {
     return onOff(globalSettings::BG_Ground_Music_ON) + "_" + onOff(!globalSettings::b_MuteAudio) + "_"
-        + onOff(globalSettings::b_showHomeButton) + "_" + onOff(globalSettings::b_showUSLanguage);
+           + onOff(globalSettings::b_showHomeButton) + "_" + onOff(globalSettings::b_showUSLanguage);
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void settingsMenus::showMenuScreen(int screen)
     thebabygate->destroy();
     if (screen == 1) {
         stopMC("firstScreen");
-        theFirstMenuScreen
-            = platform::makeOwned<settingsMenuFrame1>(thismc, *this, mcStageEvents, *thebabygate, vantorCallback);
+        theFirstMenuScreen =
+            platform::makeOwned<settingsMenuFrame1>(thismc, *this, mcStageEvents, *thebabygate, vantorCallback);
     } else if (screen == 2) {
         stopMC("secondScreen");
     }
@@ -111,11 +111,10 @@ void settingsMenus::settingsClosed()
         theFirstMenuScreen->settingsClosed();
     if (settingsText() == settingsWhenOpened)
         return;
-    mainBase::track(swrve::eventNames::SettingsChange,
-                    {{"background_music", onOff(globalSettings::BG_Ground_Music_ON)},
-                     {"sound", onOff(!globalSettings::b_MuteAudio)},
-                     {"home_button", onOff(globalSettings::b_showHomeButton)},
-                     {"US_Language", onOff(globalSettings::b_showUSLanguage)}});
+    mainBase::track(swrve::eventNames::SettingsChange, {{"background_music", onOff(globalSettings::BG_Ground_Music_ON)},
+                                                        {"sound", onOff(!globalSettings::b_MuteAudio)},
+                                                        {"home_button", onOff(globalSettings::b_showHomeButton)},
+                                                        {"US_Language", onOff(globalSettings::b_showUSLanguage)}});
 }
 
 void settingsMenus::reloadForLanguage()
