@@ -78,8 +78,8 @@ struct globalSettings {
     static inline std::string siteURL = "https://www.wobbet.example";
     static inline std::string theWebLink = "https://www.wobbet.example/apps";
     static inline std::string probeURL = "https://www.wobbet.example";
-    static inline std::string googlePlayURL = "https://play.store.example/store/apps/details?id=";
-    static inline std::string amazonStoreURL = "https://amazon.store.example/gp/product/";
+    static inline std::string googlePlayURL = "https://play.store.example/";
+    static inline std::string amazonStoreURL = "http://amazon.store.example/";
 
     // Analytics. The keys are secrets.
     static inline bool swrveDoEvents = false;

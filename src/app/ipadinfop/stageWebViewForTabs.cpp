@@ -59,14 +59,14 @@ void stageWebViewForTabs::runOverFrames(platform::Handle& chain, steps frames)
 
 void stageWebViewForTabs::makeWebView()
 {
-    viewListeners.clear();
+    loadListeners.clear();
     webView = platform::webViews().create();
     webView->setAttached(true);
-    viewListeners.push_back(webView->locationChanging.connect(this, &stageWebViewForTabs::locationChanging));
-    viewListeners.push_back(webView->loadCompleted.connect(this, &stageWebViewForTabs::loadCompleted));
-    viewListeners.push_back(webView->locationChanged.connect(
+    linkListener = webView->locationChanging.connect(this, &stageWebViewForTabs::locationChanging);
+    loadListeners.push_back(webView->loadCompleted.connect(this, &stageWebViewForTabs::loadCompleted));
+    loadListeners.push_back(webView->locationChanged.connect(
         [](const std::string& location) { platform::logDebug("The tab page is at " + location); }));
-    viewListeners.push_back(webView->loadFailed.connect([this](const std::string& reason) {
+    loadListeners.push_back(webView->loadFailed.connect([this](const std::string& reason) {
         platform::logError("A tab page failed to load: " + reason);
         if (b_loadingContent) {
             loadSteps.cancel();
@@ -105,8 +105,8 @@ void stageWebViewForTabs::showHtml(const std::string& text, bool show, bool dest
     stxt = text;
     b_loadingContent = true;
     hideSteps.cancel();
-    // The page before has nothing more to say: its completion would be taken for this one's.
-    viewListeners.clear();
+    // A late completion of the page before would be taken for this one's.
+    loadListeners.clear();
     const auto grab = [this] {
         if (!b_dontDoScreenGrab)
             paintIntoCurtain();
@@ -242,7 +242,7 @@ void stageWebViewForTabs::destroy()
     if (!thetabs)
         return;
     removeScreenGrab();
-    viewListeners.clear();
+    loadListeners.clear();
     webView.reset();
     for (auto* chain : {&loadSteps, &hideSteps, &linkSteps})
         chain->cancel();

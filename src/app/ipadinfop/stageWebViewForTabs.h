@@ -59,7 +59,8 @@ private:
     stage::ClipPtr thescreenGrabHolder;
     crossCell::crossCellMenu& thecrossSell;
     std::unique_ptr<platform::WebView> webView;
-    std::vector<platform::Handle> viewListeners;
+    platform::Handle linkListener;
+    std::vector<platform::Handle> loadListeners;
     std::shared_ptr<stage::Bitmap> screenobj;
     platform::Rect theviewRect;
     std::string stxt;
