@@ -1,5 +1,6 @@
 // The registry of the app's settings and shared state. Everything reads and writes the fields directly; whoever changes
 // one that saveRetrieveDetails keeps calls mainBase::saveData. A version of 1 means that nothing has been downloaded.
+// A new field also gets a row in settingsByName.cpp.
 #pragma once
 
 #include <cstdint>

@@ -28,8 +28,9 @@ class exitAnimationForAndroid;
 class homeButton;
 }  // namespace appcodePackage
 namespace catalogue {
+struct languageGroup;
 struct modePosition;
-}
+}  // namespace catalogue
 namespace user {
 class settingsMenus;
 }
@@ -55,14 +56,18 @@ public:
     [[nodiscard]] const appcode::sceneManager* currentSceneManager() const { return thesceneManager.get(); }
 
 private:
+    /// `launchNum` counts up to this, and goes one further when that launch reaches the menu.
+    static constexpr int countedLaunches = 3;
+
     // Construction: main.cpp
     void onCreated() override;
     void addFrameScripts();
     void listenToApplication();
-    void startTrackingUsage();
+    static void startTrackingUsage();
 
     // From frame 1 to the menu: mainStartUp.cpp
     void setUpStage();
+    void armStartHook();
     void gotoSkipSettings();
     void showDeveloperScreen();
     void startApp();
@@ -77,10 +82,12 @@ private:
     void recreateAlertManager();
     void recreatePlayTipsLoader();
     void reloadfromsettings();
+    void armMenuWait();
     void checkUpdatesLoaded();
     void preloadMenu();
     void imagesLoaded();
     void gotoMain();
+    static void resetDesignSpace();
     void refreshStageSize();
     void fixOrientationForAndroid();
 
@@ -107,12 +114,13 @@ private:
     void gotoTheGameAfterLoadedHomeButton();
     void exitAnimationForAndroidloaded();
     void checkButtonsonRender();
+    void dropPlayControls();
     void destroy();
 
     // The mode positions: mainModes.cpp
     void fitSceneClips();
     void startMode(const catalogue::modePosition& position);
-    void addIdleMain(const catalogue::modePosition& position);
+    void addIdleMain(const catalogue::languageGroup& group);
     void addIdle(const std::vector<std::string>& clips);
 
     // Suspend, resume, keys and launches: mainLifecycle.cpp
@@ -121,7 +129,7 @@ private:
     void pauseControllers(bool paused);
     void checkKeyDown(platform::KeyPress& press);
     void reboot();
-    void onLaunch(const std::vector<std::string>& arguments);
+    static void onLaunch(const std::vector<std::string>& arguments);
 
     platform::Owned<playLogo> theplayVideo;
     std::shared_ptr<checkUpdate> chkUpdate;

@@ -2,6 +2,7 @@
 // make on the instance. A feature that is switched off leaves its object empty, so test one before using it.
 #pragma once
 
+#include "app/swrve/eventNames.h"
 #include "platform/Owned.h"
 #include "platform/Watched.h"
 #include "stage/MovieClip.h"
@@ -60,7 +61,7 @@ public:
     static void loadData();
 
     /// Queue an analytics event, if there is a client.
-    static void track(std::string_view name, const std::map<std::string, std::string>& payload = {});
+    static void track(std::string_view name, const swrve::Payload& payload = {});
     static void trackNavigation(const std::string& from, const std::string& to);
 
     /// Plays that label of the effects clip.

@@ -1,0 +1,188 @@
+// The run of a mode: its start, its moves through the sequence, its pauses and its end.
+#include "app/appcode/sceneManager.h"
+
+#include "app/appcode/transitionloader/layers.h"
+#include "app/restoredAtLaunch.h"
+#include "platform/Device.h"
+
+namespace app::appcode {
+
+using transitionloader::transition;
+
+namespace {
+
+const restoredAtLaunch statics(sceneManager::thedisplayPreloadImage);
+
+}  // namespace
+
+sceneManager::sceneManager(mainBase& root, stage::ClipPtr canvas, stage::ClipPtr sparkle,
+                           navigationCallback onNavigation, std::function<void()> onTransitionComplete)
+    : theMain(root)
+    , mcCanvas(std::move(canvas))
+    , theSparkleAnimation(std::move(sparkle))
+    , callBackFunctionNavagation(std::move(onNavigation))
+    , callBackFunctionTransitionComplete(std::move(onTransitionComplete))
+    , theidleSounds(*this, root)
+{
+}
+
+std::array<sceneManager::sceneryRole, 3> sceneManager::scenery()
+{
+    return {{
+        {theBackground, theBackgroundInTrans, &sceneEntry::backgroundLayers, &sceneEntry::dropBackground},
+        {theForeground, theForegroundInTrans, &sceneEntry::foregroundLayers, &sceneEntry::dropForeground},
+        {theForegroundOnTopOnEveryThing, theForegroundOnTopOnEveryThingInTrans, &sceneEntry::onTopLayers,
+         &sceneEntry::dropOnTop},
+    }};
+}
+
+std::array<platform::Owned<sceneManager::layers>*, 8> sceneManager::stackingOrder()
+{
+    return {&theBackground,
+            &theBackgroundInTrans,
+            &layersManager,
+            &layersManagerInTrans,
+            &theForeground,
+            &theForegroundInTrans,
+            &theForegroundOnTopOnEveryThing,
+            &theForegroundOnTopOnEveryThingInTrans};
+}
+
+platform::Owned<sceneManager::layers> sceneManager::makeGroup()
+{
+    return platform::makeOwned<layers>(*this);
+}
+
+void sceneManager::createSequence(std::vector<sceneEntry> list, bool slideInAtStart)
+{
+    if (!mcCanvas || isRunning() || list.empty())
+        return;
+    arrSwf = std::move(list);
+    currentActiveScene = arrSwf.front();
+    b_OnStartSideIn = slideInAtStart;
+    thetransitionManager = platform::makeOwned<transitionloader::transitionManager>(mcCanvas, *this);
+    for (auto* group : stackingOrder())
+        *group = makeGroup();
+
+    b_loadedBackgroundFirstTime = true;
+    loadNextGroupOfFirstEntry();
+}
+
+void sceneManager::loadNextSeq(bool slide)
+{
+    if (!isRunning() || b_isloadingTransiting)
+        return;
+    leaveEntry(slide ? transition::slideFromRight : transition::cut);
+    goToEntry(icurrentSwf + 1, "next");
+}
+
+void sceneManager::loadPrevSeq(bool slide)
+{
+    if (!isRunning() || b_isloadingTransiting)
+        return;
+    leaveEntry(slide ? transition::slideFromLeft : transition::cut);
+    goToEntry(icurrentSwf + arrSwf.size() - 1, "previous");
+}
+
+void sceneManager::leaveEntry(transition kind)
+{
+    b_transSlide = kind;
+    layersManager->addEvents(false, this);
+    thedetectMovement.stopDetecting();
+    if (kind != transition::cut) {
+        for (const auto& layer : layersManager->LayerLst)
+            layer->layer_gotoAndStop("exit");
+    }
+    thetransitionManager->destroy();
+}
+
+void sceneManager::goToEntry(std::size_t index, std::string_view direction)
+{
+    icurrentSwf = index % arrSwf.size();
+    if (const navigationCallback navigate = callBackFunctionNavagation)
+        navigate(direction);
+    else
+        loadSequence();
+}
+
+std::optional<std::string> sceneManager::getCurrentSeqName() const
+{
+    if (!currentActiveScene || currentActiveScene->mainLayers.empty())
+        return std::nullopt;
+    return currentActiveScene->mainLayers.front().name;
+}
+
+void sceneManager::checkFrame()
+{
+    for (const auto* group : {&theBackground, &theForeground, &layersManager, &theForegroundOnTopOnEveryThing}) {
+        if (*group)
+            (*group)->checkFrame();
+    }
+}
+
+void sceneManager::pause(bool paused)
+{
+    if (!isRunning())
+        return;
+    thetransitionManager->pause(paused);
+    layersManager->pause(paused);
+    for (const sceneryRole& role : scenery())
+        role.current->pause(paused);
+    thebackgroundMusic.pause(paused);
+    theidleSounds.pause(paused);
+}
+
+void sceneManager::destroy()
+{
+    if (!mcCanvas)
+        return;
+    currentActiveScene.reset();
+    thedetectMovement.destroy();
+    resetSparkleAnimation();
+    theSparkleAnimation.reset();
+    platform::audio().stopAll();
+    theidleSounds.clearSounds();
+    thebackgroundMusic.destroy();
+    thebackgroundMusic.lstSounds.clear();
+
+    platform::destroyAndDrop(thetransitionManager);
+    for (auto* group : stackingOrder())
+        platform::destroyAndDrop(*group);
+    lstMcLoadedAtStart.clear();
+    callBackFunctionNavagation = nullptr;
+    callBackFunctionTransitionComplete = nullptr;
+    mcCanvas->removeAllChildren();
+    mcCanvas.reset();
+}
+
+void sceneManager::addIDLEMusic(const std::string& path)
+{
+    if (mcCanvas)
+        theidleSounds.addSound(path);
+}
+
+void sceneManager::addBGMusic(std::shared_ptr<platform::Sound> sound)
+{
+    if (mcCanvas)
+        thebackgroundMusic.addSound(std::move(sound));
+}
+
+void sceneManager::createPreloadImage(const stage::ClipPtr& scene)
+{
+    removePreloadImage();
+    thedisplayPreloadImage = platform::makeOwned<preload::displayPreloadImage>(scene);
+}
+
+void sceneManager::showPreloadImage()
+{
+    if (thedisplayPreloadImage)
+        thedisplayPreloadImage->takeScreenGrab();
+}
+
+void sceneManager::removePreloadImage()
+{
+    if (thedisplayPreloadImage)
+        thedisplayPreloadImage->destroy();
+}
+
+}  // namespace app::appcode

@@ -1,0 +1,30 @@
+// Watches the movies of one layer group, and reports new labels and last frames.
+#pragma once
+
+#include "app/appcode/transitionloader/monitorController.h"
+#include "platform/Handle.h"
+
+namespace app::appcode::transitionloader {
+
+/// Every monitor registers the same handler, its controller's. Pausing or destroying one monitor therefore stops the
+/// polling of all groups, until any monitor is started or resumed.
+class monitorLayer {
+public:
+    explicit monitorLayer(monitorController& controller);
+
+    void startChecking(layers& group);
+    /// One poll of the group.
+    void checkFrame();
+    void pause(bool paused);
+    void destroy();
+
+private:
+    void checkLayer(swfLayer& layer);
+    void setPolling(bool on);
+
+    monitorController& theController;
+    layers* layerToMonitor = nullptr;
+    platform::Handle polling;
+};
+
+}  // namespace app::appcode::transitionloader

@@ -1,0 +1,112 @@
+// Loading, playing and unloading a scene layer.
+#include "app/appcode/transitionloader/swfLayer.h"
+
+#include "app/contentOverride.h"
+#include "app/restoredAtLaunch.h"
+#include "platform/Time.h"
+
+namespace app::appcode::transitionloader {
+
+namespace {
+
+constexpr platform::Milliseconds secondUnloadDelay{100};
+
+const restoredAtLaunch statics(swfLayer::g_globalCountHotSpot);
+
+}  // namespace
+
+void swfLayer::loadLayer(const swfDescription& description, loaderCallback& callback)
+{
+    clearloaderAndDisplay();
+    theswfDescription = description;
+    theloaderCallback = &callback;
+    theloader = stage::loadMovie(description.theFile, contentSource(), [this](platform::Result<stage::ClipPtr> loaded) {
+        if (loaded)
+            prepare(*loaded);
+    });
+}
+
+void swfLayer::prepare(stage::ClipPtr loaded)
+{
+    movie = std::move(loaded);
+    if (theswfDescription.y_MoveBy != 0)
+        movie->setY(theswfDescription.y_MoveBy);
+    if (theswfDescription.x_MoveBy != 0)
+        movie->setX(theswfDescription.x_MoveBy);
+    movie->scaleBy(theswfDescription.scaleFactorTo320x480);
+    if (!theswfDescription.b_enableEvents)
+        movie->setAllInput(false);
+    goThroughHotspots();
+    addEvents(false);
+    theloaderCallback->contentLoaded(*this);
+}
+
+void swfLayer::setVisible(bool visible)
+{
+    if (movie)
+        movie->setVisible(visible);
+}
+
+void swfLayer::layer_gotoAndPlay(std::string_view label, bool playIfMissing)
+{
+    isplaying = true;
+    if (movie && (label.empty() || (!movie->gotoAndPlay(label) && playIfMissing)))
+        movie->play();
+}
+
+void swfLayer::layer_gotoAndStop(std::string_view label)
+{
+    isplaying = false;
+    const std::string target = std::string(label) + (label == "exit" ? icntItem : "");
+    if (movie && (target.empty() || !movie->gotoAndStop(target)))
+        movie->stop();
+}
+
+void swfLayer::pause(bool paused)
+{
+    if (movie && isplaying)
+        paused ? movie->stop() : movie->play();
+    if (b_EventsAdded)
+        addEvents(!paused);
+}
+
+std::string swfLayer::doSlide_ShakeMovement(bool right, bool left, bool shake)
+{
+    if (!movie || !(right || left || shake))
+        return {};
+    const std::string base = (shake ? "shake" : left ? "slideleft" : "slideright") + icntItem;
+    if (movie->hasLabel(base))
+        return base;
+
+    unsigned& next = shake ? slideShake : left ? slideLeft : slideRight;
+    if (!movie->hasLabel(base + std::to_string(next)))
+        next = 1;
+    const std::string variant = base + std::to_string(next++);
+    return movie->hasLabel(variant) ? variant : "";
+}
+
+void swfLayer::clearloaderAndDisplay()
+{
+    theloader.cancel();
+    if (movie) {
+        addEvents(false);
+        stage::unload(movie);
+        // Once more a moment later, for whatever the rest of this event sets playing again.
+        platform::after(secondUnloadDelay, [unloaded = std::move(movie)] { stage::unload(unloaded); }).detach();
+    }
+    g_globalCountHotSpot = 0;
+}
+
+void swfLayer::destroy()
+{
+    addEventForStarAnimation(false);
+    for (hotSpotRecord& hotSpot : lsthotspots)
+        platform::destroyAndDrop(hotSpot.button);
+    clearloaderAndDisplay();
+    thesceneManager = nullptr;
+    theloaderCallback = nullptr;
+    thelayers = nullptr;
+    b_EventsAdded = false;
+}
+
+}  // namespace app::appcode::transitionloader

@@ -1,0 +1,36 @@
+// The exit dialog: the first press of the back key shows a hint, and a press while it shows leaves the mode.
+#pragma once
+
+#include "app/appcodePackage/swfLoader/timelinemc.h"
+
+namespace app {
+class mainBase;
+}
+
+namespace app::appcodePackage {
+
+class exitAnimationForAndroid final : public swfLoader::timelinemc, public swfLoader::callBackTimeline {
+public:
+    /// `loaded` is called once the movie is placed in the holder.
+    exitAnimationForAndroid(stage::ClipPtr holder, mainBase& controller, std::function<void()> loaded);
+
+    void swfLoad(const std::string& /*path*/) override {}
+    void swfLoaded(timelinemc& movie) override;
+    void pause(bool paused) override { timelinemc::pause(paused); }
+    void destroy() override;
+
+    /// One press of the key.
+    void playAnimation();
+
+private:
+    void resizeButton();
+    /// The movie's label call at the end of the hint.
+    void animationCompleted();
+
+    stage::ClipPtr themainMC;
+    mainBase& theController;
+    std::function<void()> funcloaded;
+    stage::ClipPtr thisbut;
+};
+
+}  // namespace app::appcodePackage

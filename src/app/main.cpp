@@ -1,0 +1,87 @@
+// The construction of the root controller: its frame scripts, and the objects that last as long as the process.
+#include "app/main.h"
+
+#include "app/bkgrndmusic/backgroundMusic.h"
+#include "app/catalogue/modePositions.h"
+#include "app/crossCell/alertManager.h"
+#include "app/crossCell/updater/preload/displayPreloadImage.h"
+#include "app/crossCell/updater/updatingCrossSells.h"
+#include "app/globalSettings.h"
+#include "app/playTips/playtipsloader.h"
+#include "app/rootFrames.h"
+#include "app/saveRetrieveDetails.h"
+#include "app/showversionInfoFromScroller.h"
+#include "app/swrve/Swrve.h"
+#include "app/titleTimeout.h"
+#include "platform/Device.h"
+#include "platform/System.h"
+#include "platform/Text.h"
+
+namespace app {
+
+using platform::contains;
+using platform::makeOwned;
+
+void main::onCreated()
+{
+    addFrameScripts();
+
+    const std::string os = platform::lowerCased(platform::system().facts().os);
+    b_isIPAD = contains(os, "ipad");
+    b_lowSpecDevice = contains(os, "iphone2") || contains(os, "ipad1");
+
+    thedisplayPreloadImage = makeOwned<crossCell::updater::preload::displayPreloadImage>(self());
+    bkgrndMusic = makeOwned<bkgrndmusic::backgroundMusic>();
+    sndEffects = clip("effects");
+
+    thesaveRetrieveDetails = makeOwned<saveRetrieveDetails>();
+    loadData();
+    applyVersionResets();
+    if (globalSettings::launchNum < countedLaunches)
+        ++globalSettings::launchNum;
+    b_languageChanged = false;
+    getLanguage();
+
+    // The version overlay may switch to the test server, so it comes before whatever downloads.
+    myAlert = makeOwned<crossCell::alertManager>();
+    theshowversionInfo = makeOwned<showversionInfoFromScroller>(self());
+    if (globalSettings::b_disableCrossSells)
+        crossCell::updater::updatingCrossSells::b_loaded = true;
+    else
+        theupdatingCrossSells = makeOwned<crossCell::updater::updatingCrossSells>();
+    theplaytipsloader = makeOwned<playTips::playtipsloader>();
+
+    listenToApplication();
+    keepAway();
+    theidleTimeouts = makeOwned<titleTimeout>();
+    startTrackingUsage();
+    if (b_SendLanguage)
+        track(swrve::eventNames::Language, {{"Language", globalSettings::Language}});
+}
+
+void main::addFrameScripts()
+{
+    addFrameScript(rootFrames::stageSetUp, [this] { setUpStage(); });
+    addFrameScript(rootFrames::developerScreen, [this] { showDeveloperScreen(); });
+    addFrameScript(rootFrames::startApp, [this] { startApp(); });
+    addFrameScript(rootFrames::logo, [this] { showLogo(); });
+    addFrameScript(rootFrames::updateCheck, [this] { showUpdateCheck(); });
+    addFrameScript(rootFrames::beforeMenu, [this] { preloadMenu(); });
+    addFrameScript(rootFrames::menu, [this] { showMenu(); });
+
+    for (const catalogue::modePosition& position : catalogue::modePositions())
+        addFrameScript(position.frame, [this, position] { startMode(position); });
+    // The frame behind each group's positions is laid out like them, but starts nothing.
+    for (const catalogue::languageGroup& group : catalogue::languageGroups)
+        addFrameScript(group.firstFrame + static_cast<int>(catalogue::playModes.size()), [this] { fitSceneClips(); });
+}
+
+void main::startTrackingUsage()
+{
+    if (globalSettings::swrveDoEvents) {
+        swrveTracker = makeOwned<swrve::Swrve>(globalSettings::swrveAppIDGoogle, globalSettings::swrveApiKeyGoogle,
+                                               globalSettings::swrveTestInterval, globalSettings::swrveTestUser);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,304 @@
+// The start-up, state by state: stage set-up, logo, content-pack check, and the wait for what the menu needs.
+#include "app/main.h"
+
+#include "app/CustomEvent.h"
+#include "app/checkUpdate.h"
+#include "app/crossCell/alertManager.h"
+#include "app/crossCell/crossCellMenu.h"
+#include "app/crossCell/updater/updatingCrossSells.h"
+#include "app/globalSettings.h"
+#include "app/playLogo.h"
+#include "app/playTips/playtipsloader.h"
+#include "app/resizeForAndroid.h"
+#include "app/rootFrames.h"
+#include "platform/Text.h"
+#include "stage/Stage.h"
+
+namespace app {
+
+namespace {
+
+using fit = resizeForAndroid;
+
+constexpr int advertCount = 4;
+constexpr double checkPanelGrowth = 0.1;  // of its scale, for each design width that fits across the stage
+
+/// The id of the alert that explains a result of the content-pack check; null when the start-up just goes on.
+const char* alertFor(int result)
+{
+    switch (result) {
+    case checkUpdate::ACCESS_ERROR:
+        return "accesserror";
+    case checkUpdate::INCOMPLETE:
+        return "incompleteerror";
+    case checkUpdate::UNREACHABLE:
+        return "internetunreachable";
+    case checkUpdate::NOT_ENOUGH_SPACE:
+        return "notenoughspace";
+    case checkUpdate::TIMED_OUT:
+        return "internettimedout";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void main::setUpStage()
+{
+    stop();
+    isLandscape = false;
+    crossCell::crossCellMenu::totalAdds = advertCount;
+    globalSettings::iPhoneOnly = false;
+    stage::current().quality = stage::Quality::high;
+
+    resetDesignSpace();
+    refreshStageSize();
+    fit::isAndroidDevice();
+    showdebuggerTxt("width = " + platform::numberText(fit::stageWidth)
+                    + " height = " + platform::numberText(fit::stageHeight));
+    fit::setOverflow(clip("leftoverflow"), clip("rightoverflow"));
+    fit::showOverFlowBorders(false);
+
+    if (const auto splash = child("mcSplash"))
+        splash->setVisible(false);
+    armStartHook();
+}
+
+void main::armStartHook()
+{
+    startHook = stage::current().onNextFrame([this] { gotoSkipSettings(); });
+}
+
+void main::gotoSkipSettings()
+{
+    refreshStageSize();
+    deviceScreenWidth = fit::stageWidth;
+    deviceScreenHeight = fit::stageHeight;
+    if (globalSettings::b_showSettings)
+        gotoAndStop(rootFrames::developerScreen);
+    else
+        gotoAndStop(rootFrames::startAppLabel);
+}
+
+void main::showDeveloperScreen()
+{
+    fit::expandToScreen(child("settingsScreen"));
+}
+
+void main::startApp()
+{
+    refreshStageSize();
+    play();
+    if (!bLoadingJson)
+        readTextFile();
+    bLoadingJson = true;
+}
+
+void main::showLogo()
+{
+    stop();
+    if (globalSettings::b_showSettings) {
+        fit::isAndroidDevice();
+        fit::readStageSize();
+    }
+    fixOrientationForAndroid();
+
+    platform::destroyAndDrop(theplayVideo);
+    theplayVideo =
+        platform::makeOwned<playLogo>(playLogo::currentFile(), fit::shortSide, fit::longSide, *this, clip("ovIndex"));
+    logoEnd = listen(playLogo::endLogo, this, &main::VideoEnded);
+}
+
+void main::calledForWobbetPlayer()
+{
+    VideoEnded();
+}
+
+void main::VideoEnded()
+{
+    logoEnd.cancel();
+    gotoAndStop(rootFrames::updateCheckLabel);
+    refreshStageSize();
+}
+
+void main::showUpdateCheck()
+{
+    stop();
+    if (const auto panel = child("mcCheck")) {
+        const double width = stage::current().stageWidth();
+        panel->setScale(1 + width / fit::shortSide * checkPanelGrowth);
+        panel->setPosition(width / 2, stage::current().stageHeight() / 2.0);
+    }
+    thedownversion = globalSettings::videosVersion;
+    update();
+}
+
+void main::update()
+{
+    updateSuccess = false;
+    if (const auto skip = clipAt({"mcCheck", "mcCancel"}))
+        skipButton = skip->listen(stage::events::release, this, &main::skipCheck);
+
+    if (!globalSettings::g_VideoDownloadFeatureOn) {
+        globalSettings::videosVersion = 1;
+        saveData();
+        nativeAlertCancel();
+        return;
+    }
+    const std::string folder =
+        globalSettings::theURL + globalSettings::updateDownloadFolder + "/" + globalSettings::Language + "/content/";
+    dropCheck();
+    chkUpdate = std::make_shared<checkUpdate>(folder, "assets.xml");
+    addChild(chkUpdate);
+    checkFinished = chkUpdate->listen(checkUpdate::FINISHED, this, &main::downloadfinished);
+}
+
+void main::downloadfinished(stage::Event& event)
+{
+    const int result = dynamic_cast<const CustomEvent&>(event).param();
+    dropCheck();
+    if (result <= checkUpdate::CANCELLED)
+        updateSuccess = globalSettings::videosVersion != thedownversion;
+
+    if (const char* alert = alertFor(result)) {
+        myAlert->showProblemConnecting(alert, [root = platform::Watched<main>(this)] {
+            if (root)
+                root->nativeAlertCancel();
+        });
+    } else {
+        nativeAlertCancel();
+    }
+}
+
+void main::skipCheck(stage::Event& event)
+{
+    event.stopImmediatePropagation();
+    dropCheck();
+    globalSettings::LanguageDownloaded.clear();
+    saveData();
+    nativeAlertCancel();
+}
+
+void main::dropCheck()
+{
+    checkFinished.cancel();
+    if (const auto check = std::move(chkUpdate)) {
+        check->destroy();
+        check->removeFromParent();
+    }
+}
+
+void main::nativeAlertCancel()
+{
+    myAlert->b_isAlertOn = false;
+    skipButton.cancel();
+    showScreenShot(true);
+    platform::destroyAndDrop(theplayVideo);
+    fixOrientationForAndroid();
+
+    if (b_languageChanged && updateSuccess) {
+        installLanguagePack();
+    } else {
+        recreateAlertManager();
+        if (updateSuccess && platform::toInt(globalSettings::playTipsUpdated) == 1)
+            recreatePlayTipsLoader();
+        if (updateSuccess)
+            saveData();
+        fallBackWithoutLanguagePack();
+    }
+    armMenuWait();
+}
+
+void main::recreateAlertManager()
+{
+    platform::destroyAndDrop(myAlert);
+    myAlert = platform::makeOwned<crossCell::alertManager>();
+}
+
+void main::recreatePlayTipsLoader()
+{
+    platform::destroyAndDrop(theplaytipsloader);
+    theplaytipsloader = platform::makeOwned<playTips::playtipsloader>(updateSuccess);
+}
+
+void main::reloadfromsettings()
+{
+    recreatePlayTipsLoader();
+    recreateAlertManager();
+    saveData();
+    armMenuWait();
+}
+
+void main::armMenuWait()
+{
+    menuWait = stage::current().enterFrame.connect(this, &main::checkUpdatesLoaded);
+}
+
+void main::checkUpdatesLoaded()
+{
+    const bool ready = playTips::playtipsloader::b_loaded && crossCell::updater::updatingCrossSells::b_loaded
+                       && !myAlert->b_loading && !theplaytipsloader->s_previousXML.empty();
+    if (!ready)
+        return;
+    menuWait.cancel();
+    saveData();
+    gotoAndPlay(rootFrames::beforeMenuLabel);
+}
+
+void main::preloadMenu()
+{
+    stop();
+    if (theupdatingCrossSells)
+        theupdatingCrossSells->runOutOftimetoLoadedXml("didn't have enough time to download");
+    theplaytipsloader->runOutOftimetoLoadedXml("ran out of time");
+    theplaytipsloader->loadContent(this, &main::imagesLoaded);
+}
+
+void main::imagesLoaded()
+{
+    if (theupdatingCrossSells && theupdatingCrossSells->problemDownloadingXML) {
+        advertWait = stage::current().enterFrame.connect(this, &main::imagesLoaded);
+        return;
+    }
+    advertWait.cancel();
+    gotoMain();
+    if (globalSettings::launchNum == countedLaunches)
+        ++globalSettings::launchNum;
+    saveData();
+}
+
+void main::gotoMain()
+{
+    theplaytipsloader->downloadXML();
+    gotoAndStop(rootFrames::menuLabel);
+}
+
+void main::resetDesignSpace()
+{
+    fit::WIDTH = isLandscape ? fit::longSide : fit::shortSide;
+    fit::HEIGHT = isLandscape ? fit::shortSide : fit::longSide;
+}
+
+void main::refreshStageSize()
+{
+    fit::readStageSize();
+    fixOrientationForAndroid();
+}
+
+void main::fixOrientationForAndroid()
+{
+    if (deviceScreenWidth < 0) {
+        deviceScreenWidth = fit::stageWidth;
+        deviceScreenHeight = fit::stageHeight;
+    }
+    const stage::Stage& screen = stage::current();
+    const bool turned =
+        isLandscape ? screen.stageWidth() < screen.stageHeight() : screen.stageWidth() > screen.stageHeight();
+    if (turned) {
+        fit::stageWidth = deviceScreenWidth;
+        fit::stageHeight = deviceScreenHeight;
+    }
+}
+
+}  // namespace app
