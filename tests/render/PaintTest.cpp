@@ -1,0 +1,123 @@
+#include "stage/Bitmap.h"
+#include "stage/Graphics.h"
+#include "stage/Loader.h"
+#include "stage/TextField.h"
+#include "support/HostTest.h"
+
+namespace {
+
+constexpr std::uint32_t red = 0xffff0000;
+constexpr std::uint32_t blue = 0xff0000ff;
+constexpr std::uint32_t white = 0xffffffff;
+
+constexpr auto movie = R"({"format": 1, "root": "root", "symbols": {
+    "red": {"type": "rect", "box": [0, 0, 100, 100], "color": "#ff0000"},
+    "ball": {"type": "art", "origin": [50, 50],
+             "svg": "<svg viewBox='0 0 100 100'><circle cx='50' cy='50' r='50' fill='#00f'/></svg>"},
+    "words": {"type": "text", "box": [200, 200, 100, 30], "size": 24, "text": "Hi", "shrink": true},
+    "root": {"type": "clip", "frames": 1, "layers": [[
+        {"symbol": "red", "name": "red"},
+        {"symbol": "ball", "name": "ball", "keys": [{"frame": 1, "x": 100, "y": 50}]},
+        {"symbol": "red", "mask": "hole", "keys": [{"frame": 1, "y": 200}]},
+        {"symbol": "ball", "name": "hole", "keys": [{"frame": 1, "x": 50, "y": 250}]},
+        {"symbol": "words", "name": "words"}]]}}})";
+
+class Paint : public support::HostTest {
+protected:
+    std::uint32_t pixel(int x, int y) { return host().paint().pixels.at(y * setup.width + x); }
+
+    /// How many pixels of the screen, which is kept up by repainting what changed, differ from a new snapshot.
+    long staleCount()
+    {
+        host().paint();
+        const platform::Image& screen = host().paint();  // by now everything stands still, as for a snapshot
+        platform::Image fresh(setup.width, setup.height);
+        host().stage().graphics().draw(host().stage(), fresh);
+        const auto near = [](std::uint32_t one, std::uint32_t other) {
+            constexpr int rounding = 2;
+            const auto apart = [=](int shift) { return std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)); };
+            return std::max({apart(0), apart(8), apart(16)}) <= rounding;
+        };
+        long count = 0;
+        for (std::size_t index = 0; index < fresh.pixels.size(); ++index)
+            count += near(screen.pixels[index], fresh.pixels[index]) ? 0 : 1;
+        return count;
+    }
+};
+
+TEST_F(Paint, ShowsDepthMasksAndAlpha)
+{
+    const auto root = showMovie(movie);
+    EXPECT_EQ(pixel(25, 50), red);
+    EXPECT_EQ(pixel(75, 50), blue);
+    EXPECT_EQ(pixel(50, 250), red);
+    EXPECT_EQ(pixel(5, 205), white);
+
+    root->swapChildren(root->child("red"), root->child("ball"));
+    EXPECT_EQ(pixel(75, 50), red);
+    root->setAlpha(0.5);
+    EXPECT_NEAR(pixel(25, 50) & 0xff, 128, 2);
+}
+
+TEST_F(Paint, NothingIsPaintedWhenNothingChangedAndNothingStaleIsLeftWhenItDid)
+{
+    const auto root = showMovie(movie);
+    const unsigned revision = host().paint().revision;
+    host().runFrames(3);
+    EXPECT_EQ(host().paint().revision, revision);
+
+    const auto image = std::make_shared<platform::Image>(20, 20, blue);
+    const std::function<void()> changes[] = {
+        [&] { root->child("ball")->setPosition(300.4, 400.6); },
+        [&] { root->child("ball")->setScaleX(3); },
+        [&] { root->child("ball")->setRotation(30); },
+        [&] { root->child("hole")->setX(80); },
+        [&] { root->textField("words")->setText("Other"); },
+        [&] { root->child("red")->setVisible(false); },
+        [&] { root->addChild(std::make_shared<stage::Bitmap>(image)); },
+        [&] { image->draw(platform::Image(20, 20, red), -10, 10); },
+        [&] { root->removeAllChildren(); },
+    };
+    for (const auto& change : changes) {
+        const auto before = host().paint().pixels;
+        change();
+        EXPECT_EQ(staleCount(), 0) << "change " << &change - changes;
+        EXPECT_TRUE(host().paint().pixels != before) << "change " << &change - changes;
+    }
+}
+
+TEST_F(Paint, ARealSceneLeavesNoTrails)
+{
+    useBuiltAssets();
+    host();
+    const auto scene = stage::instantiate(stage::readMovie("assets/wobbet_Iphone/abc/D", stage::Source::package)->root);
+    scene->setScale(1.7);
+    host().stage().addChild(scene);
+    for (int frame = 0; frame < 40; ++frame) {
+        host().runFrames(1);
+        host().paint();
+    }
+    EXPECT_EQ(staleCount(), 0);
+}
+
+TEST_F(Paint, AbsurdScalesPaintWithoutHarm)
+{
+    const auto root = showMovie(movie);
+    for (const double scale : {0.0, 1e-9, 400.0, 1e6, -1e300}) {
+        root->setScale(scale);
+        EXPECT_EQ(staleCount(), 0) << scale;
+    }
+}
+
+TEST_F(Paint, TextShrinksToItsBoxOrItsBoxGrowsWithIt)
+{
+    const auto words = showMovie(movie)->textField("words");
+    words->setHtmlText("<b>Far</b> too many words");
+    EXPECT_EQ(words->text(), "Far too many words");
+    EXPECT_LE(words->textWidth(), 100);
+    words->sizeToText();
+    EXPECT_GT(words->width(), 150);
+    EXPECT_NEAR(words->height(), 30, 1);
+}
+
+}  // namespace
