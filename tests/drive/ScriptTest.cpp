@@ -38,7 +38,8 @@ TEST_F(Script, WalksFromTheLaunchIntoAMode)
                            run 500
                            state
                            tree
-                           shot )" + picture.string()),
+                           shot )"
+                        + picture.string()),
               "");
     EXPECT_THAT(output.str(), AllOf(HasSubstr(R"("position":"playMode1us")"), HasSubstr("theHomeButtonMc frame 1/")));
     EXPECT_TRUE(support::readFile(picture).value().starts_with("\x89PNG"));
@@ -48,7 +49,8 @@ TEST_F(Script, AFailingCommandEndsTheRunWithItsLineNumber)
 {
     for (const char* command : {"fly", "run", "run soon", "run -1", "state now", "tap nobody", "alert 0", "key up",
                                 "until index 3 100", "until nothing 1"}) {
-        EXPECT_THAT(failureOf(std::string("run 10\n\n") + command + "\nstate"), testing::StartsWith("line 3: ")) << command;
+        EXPECT_THAT(failureOf(std::string("run 10\n\n") + command + "\nstate"), testing::StartsWith("line 3: "))
+            << command;
         EXPECT_THAT(output.str(), testing::Not(HasSubstr("}\n{")));
     }
 }

@@ -1,6 +1,6 @@
+#include "platform/Text.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
-#include "platform/Text.h"
 #include "platform/Xml.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,14 @@ using namespace platform;
 TEST(Numbers, HaveOneShortestText)
 {
     const std::pair<double, const char*> cases[] = {
-        {2, "2"}, {-0.0, "0"}, {0.1 + 0.2, "0.30000000000000004"}, {1e20, "100000000000000000000"},
-        {1e21, "1e+21"}, {0.000001, "0.000001"}, {-1.5e-7, "-1.5e-7"}, {-HUGE_VAL, "-Infinity"},
+        {2, "2"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {0.000001, "0.000001"},
+        {-1.5e-7, "-1.5e-7"},
+        {-HUGE_VAL, "-Infinity"},
     };
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(numberText(number), text);
@@ -74,8 +80,18 @@ TEST(Xml, RefusesWhatIsNotWellFormed)
     for (int level = 0; level < 300; ++level)
         deep = "<a>" + deep + "</a>";
     const std::string cases[] = {
-        "", "plain", "<a>", "<a></b>", "<a/><b/>", "<a/>tail", "<a x='1' x='2'/>", "<a>fish & chips</a>", "<a x='<'/>",
-        "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>", std::string("<a/>\0<", 6), deep,
+        "",
+        "plain",
+        "<a>",
+        "<a></b>",
+        "<a/><b/>",
+        "<a/>tail",
+        "<a x='1' x='2'/>",
+        "<a>fish & chips</a>",
+        "<a x='<'/>",
+        "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>",
+        std::string("<a/>\0<", 6),
+        deep,
     };
     for (const auto& text : cases)
         EXPECT_FALSE(XmlElement::parse(text)) << text;
@@ -84,7 +100,8 @@ TEST(Xml, RefusesWhatIsNotWellFormed)
 TEST(Json, RefusesIllFormedAndBottomlessText)
 {
     EXPECT_TRUE(parseJson(R"({"a": [1, {"b": null}]})"));
-    for (const std::string& text : {std::string("{"), std::string("1e999"), std::string(50'000, '[') + std::string(50'000, ']')})
+    for (const std::string& text :
+         {std::string("{"), std::string("1e999"), std::string(50'000, '[') + std::string(50'000, ']')})
         EXPECT_FALSE(parseJson(text));
 }
 

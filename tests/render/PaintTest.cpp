@@ -35,7 +35,9 @@ protected:
         host().stage().graphics().draw(host().stage(), fresh);
         const auto near = [](std::uint32_t one, std::uint32_t other) {
             constexpr int rounding = 2;
-            const auto apart = [=](int shift) { return std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)); };
+            const auto apart = [=](int shift) {
+                return std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff));
+            };
             return std::max({apart(0), apart(8), apart(16)}) <= rounding;
         };
         long count = 0;

@@ -96,7 +96,8 @@ TEST_F(Input, TheNewestFingerTakesOver)
 TEST_F(Input, AStoppedEventDoesNotBubble)
 {
     record({events::press});
-    const auto stopper = root->clip("lower")->listen(events::press, [](stage::Event& event) { event.stopPropagation(); });
+    const auto stopper =
+        root->clip("lower")->listen(events::press, [](stage::Event& event) { event.stopPropagation(); });
     host().tap({10, 10});
     host().tap({140, 10});
     EXPECT_THAT(seen, ElementsAre("press upper"));

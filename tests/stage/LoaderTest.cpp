@@ -9,7 +9,7 @@ using testing::HasSubstr;
 std::string movieOf(const std::string& rootMembers, const std::string& otherSymbols = "")
 {
     return R"({"format": 1, "root": "a", "symbols": {)" + otherSymbols + R"("a": {"type": "clip", "frames": 2)"
-        + rootMembers + "}}}";
+           + rootMembers + "}}}";
 }
 
 std::string placing(const std::string& symbol, int times = 1)
@@ -26,7 +26,7 @@ std::string nested(int depth, int times)
     std::string symbols = R"("0": {"type": "rect", "box": [0, 0, 1, 1]},)";
     for (int level = 1; level <= depth; ++level) {
         symbols += '"' + std::to_string(level) + R"(": {"type": "clip", "frames": 1)"
-            + placing(std::to_string(level - 1), times) + "},";
+                   + placing(std::to_string(level - 1), times) + "},";
     }
     return movieOf(placing(std::to_string(depth)), symbols);
 }
@@ -69,7 +69,8 @@ TEST_F(Loader, AFaultyMovieFailsNamingTheFileAndThePlace)
         {movieOf(placing("assets/m#a")), "contains itself"},
         {movieOf(placing("/etc/m#a")), "leaves the asset tree"},
         {movieOf(placing("b")), "/layers/0/0/symbol: no symbol \"b\""},
-        {movieOf(R"(, "layers": [[{"symbol": "b", "name": "x", "mask": "x"}]])", R"("b": {"type": "clip", "frames": 1},)"),
+        {movieOf(R"(, "layers": [[{"symbol": "b", "name": "x", "mask": "x"}]])",
+                 R"("b": {"type": "clip", "frames": 1},)"),
          "not an unmasked sibling"},
         {nested(40, 1), "nested too deeply"},
         {nested(20, 10), "too many instances"},
@@ -114,7 +115,8 @@ TEST_F(Loader, AClipOfARegisteredClassIsBuiltWithItsChildrenBeforeItsFirstScript
     };
     host().stage().registerClipClass("panel", [] { return std::make_shared<Panel>(); });
     const auto root = showMovie(movieOf(placing("b"), R"("c": {"type": "clip", "frames": 1},
-        "b": {"type": "clip", "frames": 9, "class": "panel")" + placing("c", 3) + "},"));
+        "b": {"type": "clip", "frames": 9, "class": "panel")"
+                                                          + placing("c", 3) + "},"));
     EXPECT_EQ(std::static_pointer_cast<stage::MovieClip>(root->childAt(0))->currentFrame(), 4);
     EXPECT_EQ(stage::instantiate(*root->movie(), "b")->currentFrame(), 4);
 }

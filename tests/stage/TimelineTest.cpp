@@ -16,7 +16,8 @@ protected:
     stage::ClipPtr show(const std::string& members)
     {
         return showMovie(R"({"format": 1, "root": "root", "symbols": {"inner": {"type": "clip", "frames": 5},
-                             "root": {"type": "clip", "frames": 10, )" + members + "}}}");
+                             "root": {"type": "clip", "frames": 10, )"
+                         + members + "}}}");
     }
 };
 
