@@ -114,14 +114,14 @@ TEST_F(Input, AListenerMayDestroyItsClipItsOwnerAndTheNextListener)
     auto screen = platform::makeOwned<Screen>();
     screen->clip = root->clip("lower");
     const std::weak_ptr watched = screen->clip;
-    screen->first = screen->clip->listen(events::press, [&screen, self = screen.get()] {
+    screen->first = screen->clip->listen(events::press, [&screen, self = screen.get()](auto&) {
         self->first = {};
         self->second = {};
         std::exchange(self->clip, nullptr)->removeFromParent();
         screen.reset();
         ++self->presses;
     });
-    screen->second = screen->clip->listen(events::press, [] { ADD_FAILURE() << "called after its removal"; });
+    screen->second = screen->clip->listen(events::press, [](auto&) { ADD_FAILURE() << "called after its removal"; });
     record({events::press});
 
     host().tap({10, 10});
@@ -146,7 +146,7 @@ TEST_F(Input, ADraggedClipFollowsWithinItsLimits)
 {
     root->setScale(2);
     const auto lower = root->clip("lower");
-    const auto start = lower->listen(events::press, [&] { host().stage().startDrag(lower, {0, -10, 0, 60}); });
+    const auto start = lower->listen(events::press, [&](auto&) { host().stage().startDrag(lower, {0, -10, 0, 60}); });
     host().press({20, 20});
     host().moveTo({80, 80});
     EXPECT_EQ(lower->bounds(host().stage()), (stage::Rect{0, 60, 200, 200}));

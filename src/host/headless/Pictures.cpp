@@ -1,5 +1,6 @@
 #include "host/headless/Pictures.h"
 
+#include "host/device/QtLog.h"
 #include "render/Conversions.h"
 
 #include <QGuiApplication>
@@ -47,8 +48,10 @@ void startQtOffscreen()
     static std::array<std::string, 3> words{"wobbet", "-platform", "offscreen"};
     static std::array arguments{words[0].data(), words[1].data(), words[2].data()};
     static int count = arguments.size();
-    if (!QCoreApplication::instance())
-        new QGuiApplication(count, arguments.data());
+    if (QCoreApplication::instance())
+        return;
+    quietenQt();
+    new QGuiApplication(count, arguments.data());
 }
 
 void sketchWebView(platform::Image& screen, const platform::Rect& viewport, const std::string& html)

@@ -5,6 +5,7 @@
 #include "host/device/DiskStores.h"
 #include "host/device/NativeExtensions.h"
 #include "host/device/NetworkHttp.h"
+#include "host/device/QtLog.h"
 #include "host/window/DesktopSystem.h"
 #include "host/window/EngineWebViews.h"
 #include "host/window/Motion.h"
@@ -51,12 +52,6 @@ StageSize defaultSize(bool fullscreen)
     return {fitted.width(), fitted.height()};
 }
 
-/// Qt's warnings are about its own insides, and nothing that a parent could act on.
-void logQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
-{
-    (type == QtFatalMsg ? platform::logError : platform::logDebug)(message.toStdString());
-}
-
 }  // namespace
 
 std::unique_ptr<QApplication> startDesktop()
@@ -66,7 +61,7 @@ std::unique_ptr<QApplication> startDesktop()
     static int argumentCount = 1;
 
     qputenv("QT_XCB_GL_INTEGRATION", "none");  // a graphics driver would take more memory than the whole app
-    qInstallMessageHandler(logQtMessage);
+    quietenQt();
     QApplication::setDesktopSettingsAware(false);  // no widget of the desktop's theme is ever shown
     QApplication::setDesktopFileName(QString::fromStdString(name));
     return std::make_unique<QApplication>(argumentCount, arguments.data());
