@@ -9,7 +9,7 @@ if(WOBBET_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
     add_library(leak-suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
-    link_libraries(leak-suppressions $<TARGET_OBJECTS:leak-suppressions>)
+    link_libraries(leak-suppressions)
 endif()
 
 find_program(CCACHE ccache)
