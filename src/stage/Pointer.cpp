@@ -87,7 +87,7 @@ void Pointer::followDrag()
 
 void Pointer::moveOnto(const DisplayObjectPtr& target)
 {
-    const auto previous = std::exchange(over, target);
+    const auto previous = std::exchange(over, target).lock();
     if (previous == target)
         return;
     send(events::leave, previous);

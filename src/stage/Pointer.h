@@ -43,7 +43,7 @@ private:
     Stage& stage;
     Point where;
     std::optional<int> activeFinger;
-    DisplayObjectPtr over;
+    std::weak_ptr<DisplayObject> over;
     std::weak_ptr<DisplayObject> pressed;
     std::optional<Drag> drag;
 };

@@ -43,7 +43,6 @@ Stage::Stage(int width, int height, Graphics& graphics)
 Stage::~Stage()
 {
     removeAllChildren();
-    thePointer.reset();
     currentStage = nullptr;
 }
 
