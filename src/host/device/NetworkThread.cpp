@@ -2,7 +2,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSslConfiguration>
 
 namespace host {
 
@@ -94,7 +93,7 @@ QNetworkReply* NetworkThread::send(const Request& request)
     return manager->get(prepare(request));
 }
 
-QNetworkRequest NetworkThread::prepare(const Request& request) const
+QNetworkRequest NetworkThread::prepare(const Request& request)
 {
     QNetworkRequest prepared(request.url);
     prepared.setTransferTimeout(request.isProbe ? probeLimitMs : silenceLimitMs);
@@ -108,13 +107,20 @@ QNetworkRequest NetworkThread::prepare(const Request& request) const
     for (const auto& [name, value] : request.http.headers)
         prepared.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 
-    if (!caFile.empty()) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslConfiguration::systemCaCertificates());
-        tls.addCaCertificates(QString::fromStdString(caFile));
-        prepared.setSslConfiguration(tls);
-    }
+    if (!caFile.empty() && request.url.scheme() == u"https")
+        prepared.setSslConfiguration(tlsWithOwnAuthority());
     return prepared;
+}
+
+const QSslConfiguration& NetworkThread::tlsWithOwnAuthority()
+{
+    if (!tls) {
+        // Naming one authority ends Qt's own search for the system's, so those are named as well.
+        tls = QSslConfiguration::defaultConfiguration();
+        tls->addCaCertificates(QSslConfiguration::systemCaCertificates());
+        tls->addCaCertificates(QString::fromStdString(caFile));
+    }
+    return *tls;
 }
 
 void NetworkThread::advance(Id id)

@@ -4,6 +4,7 @@
 #include "platform/Http.h"
 
 #include <QByteArray>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QUrl>
 
@@ -48,7 +49,8 @@ private:
     };
 
     QNetworkReply* send(const Request& request);
-    [[nodiscard]] QNetworkRequest prepare(const Request& request) const;
+    [[nodiscard]] QNetworkRequest prepare(const Request& request);
+    const QSslConfiguration& tlsWithOwnAuthority();
     void advance(Id id);
     void drop(Id id);
 
@@ -56,6 +58,7 @@ private:
     QThread thread;
     QObject* anchor;  // lives on the thread; calls are queued to it, and it owns what Qt makes there
     QNetworkAccessManager* manager = nullptr;
+    std::optional<QSslConfiguration> tls;
     std::map<Id, Exchange> exchanges;
 };
 
