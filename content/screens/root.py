@@ -19,7 +19,8 @@ MODE_COUNT = 4
 # Each group of mode positions is followed by one more frame that is laid out like them.
 PLAY_FRAMES = [first + offset for first in FIRST_MODE.values() for offset in range(MODE_COUNT + 1)]
 BURST_FRAMES = 15
-BURST_STARS = 7
+BURST_STARS = 8
+BAND_STRIPES = 11
 
 
 def _effects():
@@ -41,6 +42,13 @@ def _sparkle():
         twinkle = clip.place(ICONS["twinkle"], start=2, end=BURST_FRAMES - 2, x=x / 4, y=y / 4, scale=size / 2)
         twinkle.key(7, "out", x=x, y=y, scale=size).key(BURST_FRAMES - 2, "in", y=y + 8, scale=0.1)
     return clip
+
+
+def _band():
+    """An awning of upright stripes, which look the same however far the band is stretched."""
+    stripe = WIDTH / BAND_STRIPES
+    pale = [Rect(stripe * index, 0, stripe, HEIGHT, mix(VIOLET, WHITE, 0.62)) for index in range(1, BAND_STRIPES, 2)]
+    return group(Rect(0, 0, WIDTH, HEIGHT, mix(VIOLET, WHITE, 0.52)), *pale)
 
 
 def _label_positions(root):
@@ -77,7 +85,7 @@ def root_movie():
     fresh(_sparkle(), "theSparkleAnimation", PLAY_FRAMES)
     root.place(Clip(), "loader")
     for name in ("leftoverflow", "rightoverflow"):
-        root.place(sheet(mix(VIOLET, WHITE, 0.45)), name)
+        root.place(_band(), name)
     root.place(Clip(), "loaderHomebutton")
     fresh(sheet(), "mcStageEvents", [MENU])
 

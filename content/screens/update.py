@@ -30,6 +30,7 @@ WORDINGS = {
 }
 
 BUTTON_WIDTH, BUTTON_HEIGHT = 200, 68
+BUTTON_TARGET = (-140, -50, 280, 124)  # unseen: keeps the button as wide as a finger on a dense screen
 BAR_WIDTH, BAR_HEIGHT = 240, 22
 SWING_FRAMES = 48
 OUTER_CLOUDS = (
@@ -53,6 +54,7 @@ def _translate(clip, lettering):
 
 def _cancel_button(text):
     clip = _in_every_language("cancel_15")
+    clip.place(Rect(*BUTTON_TARGET))
     clip.place(plate(BUTTON_WIDTH, BUTTON_HEIGHT, WHITE))
     _translate(clip, lambda wording: caption(getattr(wording, text), BUTTON_WIDTH, BUTTON_HEIGHT, 26))
     return clip
