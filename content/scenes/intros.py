@@ -8,12 +8,12 @@ from .pieces import confetti
 from .rules import Role
 from .skeleton import Beat, Scene
 
-EMBLEM_PLACES = ((64, 178), (156, 124), (252, 178))  # an arch over the character, clear of the home button
+EMBLEM_PLACES = ((62, 172), (160, 118), (258, 172))  # an arch over the character, clear of the home button
 
 
 def intro(character, line, emblems, move="wave"):
     """`emblems` are three symbols, about 90 across, that tell a child what is coming."""
-    scene = Scene(character, MIDDLE[0], 410, 1.3, ticklish=False)
+    scene = Scene(character, MIDDLE[0], 414, 1.22, ticklish=False)
     burst = scene.actor(None, *MIDDLE)
     shown = [scene.actor(emblem, *place) for emblem, place in zip(emblems, EMBLEM_PLACES, strict=True)]
     scene.arrival(Beat(move, line, motions=motions.in_turn(shown, motions.delayed(motions.HOP, 10), gap=5)))

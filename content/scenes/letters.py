@@ -13,8 +13,8 @@ BACKGROUNDS = {"Aback": "meadow", "Bback": "lilac", "Fback": "undersea", "Nback"
 PRAISES = 4
 TAPS = 3
 
-CHARACTER_PLACE = (60, 408, .72)
-PROP_PLACE = (198, 282)
+CHARACTER_PLACE = (66, 410, .74)
+PROP_PLACE = (206, 280)
 LETTER_SIZE = 124
 LETTERS_MEET = (150, 112)  # the capital ends here and the small letter begins
 LETTER_GAP = 5
