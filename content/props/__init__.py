@@ -1,4 +1,4 @@
-"""The things that scenes show: the letters' objects, the counted things, and the backdrops behind them."""
+"""The things that scenes show: the letters' objects, the counted things, the shapes, and the backdrops."""
 
 from functools import cache
 
@@ -6,8 +6,9 @@ from .backdrops import backdrop
 from .counted import COUNTED_ACTS
 from .letters import LETTER_ACTS
 from .rig import Prop, make_prop
+from .shapes import SHAPE_ACTS
 
-__all__ = ["Prop", "backdrop", "counted_prop", "letter_prop"]
+__all__ = ["Prop", "backdrop", "counted_prop", "letter_prop", "shape_prop"]
 
 COUNTED_SCALE = 0.4  # counted things are drawn as large as the letters' objects
 
@@ -22,3 +23,9 @@ def letter_prop(word):
 def counted_prop(thing):
     """A thing of NUMBERS, about 64 units square."""
     return make_prop(f"numbers/{thing}.svg", COUNTED_ACTS[thing], COUNTED_SCALE)
+
+
+@cache
+def shape_prop(shape):
+    """A shape of SHAPES, about 190 units square. Its outline has its full weight when it is shown a fifth larger."""
+    return make_prop(f"shapes/{shape}.svg", SHAPE_ACTS[shape])

@@ -11,6 +11,7 @@ LOOP_FRAMES = 150
 
 _DRIFT = pulse(1, LOOP_FRAMES + 1, x=18)
 _BUBBLES = {"bubbles-left": fly(1, 80, (0, 0), (6, -130)), "bubbles-right": fly(65, 145, (0, 0), (-6, -120))}
+_TWINKLES = {"twinkle-left": pulse(1, 150, 4, scale=0.4), "twinkle-right": pulse(1, 150, 3, scale=0.4)}
 
 ACCENTS = {
     "meadow": {"cloud": _DRIFT},
@@ -19,6 +20,11 @@ ACCENTS = {
     "undersea": _BUBBLES,
     "deepsea": _BUBBLES,
     "playroom": {},
+    "blocks": {},
+    "morning": {"cloud": _DRIFT},
+    "bay": {"cloud": _DRIFT},
+    "moonlit": _TWINKLES,
+    "twilight": _TWINKLES,
 }
 
 

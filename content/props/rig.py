@@ -38,6 +38,7 @@ class Act:
     sounds: dict  # frame: name of an effect
     moves: dict  # name of a part: its motion
     extras: list = field(default_factory=list)  # see `spray`
+    at_rest: dict = field(default_factory=dict)  # like `moves`: small signs of life, within REST_FRAMES
 
 
 def spray(extra, start, origin, *targets, gap=3, frames=12):
@@ -59,7 +60,7 @@ def make_prop(file, act, scale=1):
 
     unseen = {name for name, motion in act.moves.items() if not pose_at(motion, 1)["scaleX"]}
     shown = {path: drawing for path, drawing in drawings.items() if unseen.isdisjoint(path)}
-    resting = _Rig(shown, {"eyes": blink(BLINK_FRAME)}, REST_FRAMES, loops=True).clip()
+    resting = _Rig(shown, {"eyes": blink(BLINK_FRAME), **act.at_rest}, REST_FRAMES, loops=True).clip()
     if scale == 1:
         return Prop(resting, acting)
     return Prop(_scaled(resting, scale), _scaled(acting, scale))

@@ -1,49 +1,64 @@
-"""The shapes mode: a shape appears, is named, and comes alive when tapped."""
+"""The shapes mode: a crayon draws a shape, the character names it, and a tap brings it alive."""
 
-from content.props import backdrop
-from content.studio import Svg
-from content.studio.palette import INK, OUTLINE
+from content.props import backdrop, shape_prop
+from content.studio import Clip, parts
 from content.words import SHAPES
 
-from . import layers, motions
+from . import layers, motions, tracing
 from .intros import intro
-from .pieces import bright, confetti
+from .letters import CHARACTER_PLACE, PRAISES
+from .pieces import confetti
 from .rules import Role
 from .skeleton import Beat, Scene
 
-OUTLINES = {
-    "diamond": "M0-85 62 0 0 85-62 0Z",
-    "boat": "M-80 30H80L52 75H-52ZM-6 20V-80L-66 20ZM6 20V-60L58 20Z",
-    "circle": "M-78 0A78 78 0 0 0 78 0 78 78 0 0 0-78 0Z",
-    "moon": "M20-78A80 80 0 1 0 70 40 70 70 0 0 1 20-78Z",
-    "star": "M0-82 24-28 82-22 38 17 51 75 0 45-51 75-38 17-82-22-24-28Z",
-    "house": "M0-82 82-8H60V78H-60V-8H-82Z",
-    "heart": "M0 76C-130-10-50-118 0-42 50-118 130-10 0 76Z",
+BACKGROUNDS = {"introback": "blocks", "diamondback": "morning", "boatback": "bay", "moonback": "moonlit",
+               "starback": "twilight"}
+TAPS = 3
+
+SHAPE_PLACE = (180, 228)
+BOAT_PLACE = (184, 190)  # out at sea, clear of the character on the beach
+SHAPE_SCALE = 1.2
+VOYAGE = {
+    0: motions.HOME, 5: motions.Step(x=-12, rotation=2), 16: motions.Step(x=70, y=-4, rotation=-5, ease="in"),
+    24: motions.Step(x=190, y=3, rotation=2, ease="linear"), 32: motions.Step(x=320, rotation=-3, ease="linear"),
 }
-BACKGROUNDS = {"intro": "meadow", "diamond": "lilac", "boat": "blue", "moon": "blue", "star": "blue"}
-TAPS = 2
 
 
-def drawing(shape, scale=1):
-    return Svg(f'<path d="{OUTLINES[shape]}" transform="scale({scale})" fill="{bright(SHAPES.index(shape))}" '
-               f'stroke="{INK}" stroke-width="{OUTLINE / scale}" stroke-linejoin="round"/>')
+def shape_scene(character, index, shape):
+    """A child who taps through the arrival still sees the outline drawn and hears its name, at the second tap."""
+    prop, file = shape_prop(shape), f"shapes/{shape}.svg"
+    place = BOAT_PLACE if shape == "boat" else SHAPE_PLACE
+    scene = Scene(character, *CHARACTER_PLACE)
+    thing = scene.actor(prop.rest, *place, SHAPE_SCALE)
+    burst = scene.actor(None, *place)
+
+    lesson = f"shape_{shape}"
+    scene.arrival(Beat("point", lesson, motions={thing: motions.delayed(motions.SWELL, 14)}),
+                  entrance=Beat(effect="xylophone", acts={thing: tracing.drawn(file, prop.rest)}))
+    scene.tap(Beat("bounce", f"alive_{shape}", acts={thing: prop.act}))
+    scene.tap(Beat("point", lesson, acts={thing: tracing.retraced(file, prop.rest)}),
+              Beat("giggle", "giggle", acts={thing: prop.act}))
+    farewell = Beat("wave", "bye", "toot", acts={thing: _sailing_off(prop.rest)}) if shape == "boat" else None
+    return scene.finale(Beat("cheer", f"praise_{1 + index % PRAISES}", "cheer", {thing: motions.HOP},
+                             {burst: confetti()}), exit=farewell)
 
 
-def shape_scene(character, shape):
-    scene = Scene(character, 60, 408, .72)
-    thing = scene.actor(drawing(shape), 180, 220)
-    burst = scene.actor(None, 180, 220)
-    scene.arrival(Beat("point", f"shape_{shape}"))
-    scene.tap(Beat("giggle", f"alive_{shape}", "sparkle", {thing: motions.WOBBLE}))
-    return scene.finale(Beat("cheer", "praise_1", "cheer", {thing: motions.HOP}, {burst: confetti()}))
+def _sailing_off(boat):
+    """A clip of its own, because the engine sends the ended scene back to "exit" to slide it away.
+
+    Keys on the scene's timeline would then put the boat back; a clip that has played out stays as it is.
+    """
+    clip = Clip(max(VOYAGE) + 1)
+    motions.play(clip.place(boat), 1, VOYAGE)
+    clip.stop(clip.frames)
+    return clip
 
 
 def movies(character):
-    emblems = [drawing(shape, .5) for shape in ("circle", "star", "heart")]
-    yield "shape/intro", Role.SCENE, intro(character, "intro_shapes", emblems)
+    yield "shape/intro", Role.SCENE, intro(character, "intro_shapes", parts("shapes/emblems.svg").values())
     yield "shape/introtext", Role.SUPPORT, layers.word_layer("shapes", 1)
     for name, scenery in BACKGROUNDS.items():
-        yield f"shape/{name}back", Role.SUPPORT, layers.background(backdrop(scenery))
-    for shape in SHAPES:
-        yield f"shape/{shape}", Role.SCENE, shape_scene(character, shape)
+        yield f"shape/{name}", Role.SUPPORT, layers.background(backdrop(scenery))
+    for index, shape in enumerate(SHAPES):
+        yield f"shape/{shape}", Role.SCENE, shape_scene(character, index, shape)
         yield f"shape/{shape}text", Role.SUPPORT, layers.word_layer(shape, TAPS)

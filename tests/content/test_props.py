@@ -2,15 +2,16 @@
 
 import unittest
 
-from content.props import counted_prop, letter_prop
+from content.props import counted_prop, letter_prop, shape_prop
 from content.props.motion import spin
 from content.props.rig import Act, make_prop
 from content.studio import Clip, ContentError
 from content.studio.clip import REST
-from content.words import LETTERS, NUMBERS
+from content.words import LETTERS, NUMBERS, SHAPES
 
 PROPS = {word: letter_prop(word) for word in LETTERS.values()}
 PROPS |= {thing: counted_prop(thing) for thing, _ in NUMBERS.values()}
+PROPS |= {shape: shape_prop(shape) for shape in SHAPES}
 
 
 def picture(symbol, frame):
