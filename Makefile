@@ -2,7 +2,7 @@
 
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test build packages format clean
+.PHONY: run test build packages audio audio-check audio-packages format clean
 
 run: build
 	scripts/run build $(ARGS)
@@ -19,6 +19,17 @@ build: packages
 
 packages:
 	@scripts/install-packages packages.txt
+
+# The recordings are committed; these remake and measure them. See content/sound/README.md.
+audio: audio-packages
+	python3 -m content.sound.remake $(ARGS)
+	python3 -m content.sound.remake.measure
+
+audio-check: audio-packages
+	python3 -m content.sound.remake.measure
+
+audio-packages:
+	@scripts/install-packages content/sound/remake/packages.txt
 
 format:
 	@clang-format -i $(SOURCES)

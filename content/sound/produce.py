@@ -1,4 +1,6 @@
-"""Copies the recordings to the assets."""
+"""Copies the recordings to the assets, with the notices that must go with them."""
+
+from pathlib import Path
 
 from . import asset_path, index, recording
 
@@ -14,3 +16,4 @@ IDLE_CLIPS = {
 def produce(output):
     for path, name in ({asset_path(name): name for name in index()} | IDLE_CLIPS).items():
         output.file(path, recording(name).read_bytes())
+    output.file("assets/sound/NOTICES.md", Path(__file__).with_name("NOTICES.md").read_bytes())

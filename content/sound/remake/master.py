@@ -47,7 +47,8 @@ def frame_at(seconds):
 
 def mouth(voice, frames):
     """A digit for each frame: how far the mouth is open. It ends shut."""
-    levels = [math.sqrt(power) for power in powers([0.0] * count(CODEC_DELAY) + voice, 1 / FRAME_RATE)]
+    heard = [0.0] * count(CODEC_DELAY) + voice
+    levels = [math.sqrt(power) for power in powers(heard, 1 / FRAME_RATE, 1 / FRAME_RATE)]
     sounding = sorted(level for level in levels if level > max(levels) * MOUTH_STEPS[0])
     loud = sounding[len(sounding) * 4 // 5]
     digits = "".join(str(sum(level > step * loud for step in MOUTH_STEPS)) for level in levels)

@@ -3,19 +3,20 @@
 import math
 import subprocess
 from array import array
+from itertools import accumulate, chain, repeat
 from pathlib import Path
 
 RATE = 22050  # Hz
 RAW = ("-t", "f32", "-r", RATE, "-c", 1)  # how sox is told about such a list
 LOUDNESS_WINDOW = 0.1  # s; shorter than broadcasting's 0.4, since many sounds here are shorter than that
-GATE = 0.1  # windows with less than this share of the mean power are pauses, and do not count
+GATE = 0.01  # windows with less than this share of the loudest one's power are pauses, and do not count
 
 
 def run(*command, data=None):
     """Runs a tool and returns what it wrote."""
     done = subprocess.run([str(word) for word in command], input=data, capture_output=True, check=False)
     if done.returncode:
-        raise RuntimeError(f"{command[0]} failed: {done.stderr.decode(errors='replace')}")
+        raise RuntimeError(f"{command[0]} failed: {done.stderr.decode(errors='replace')[-1000:]}")
     return done.stdout
 
 
@@ -34,16 +35,30 @@ def write(path, samples, effects=""):
 
 def process(samples, effects):
     """Passes the samples through a chain of sox effects."""
-    return list(array("f", run("sox", "-R", *RAW, "-", *RAW, "-", *effects.split(), data=array("f", samples).tobytes())))
+    processed = run("sox", "-R", *RAW, "-", *RAW, "-", *effects.split(), data=array("f", samples).tobytes())
+    return list(array("f", processed))
 
 
 def count(seconds):
     return round(seconds * RATE)
 
 
+def factor(decibels):
+    return 10 ** (decibels / 20)
+
+
 def amplify(samples, decibels):
-    factor = 10 ** (decibels / 20)
-    return [sample * factor for sample in samples]
+    gain = factor(decibels)
+    return [sample * gain for sample in samples]
+
+
+def shape(samples, points):
+    """Applies a gain that moves in straight lines through (seconds, factor) points, and is level outside them."""
+    gains = [points[0][1]] * count(points[0][0])
+    for (_, before), (seconds, after) in zip(points, points[1:]):
+        steps = count(seconds) - len(gains)
+        gains += [before + (after - before) * step / steps for step in range(steps)]
+    return [sample * gain for sample, gain in zip(samples, chain(gains, repeat(points[-1][1])))]
 
 
 def mix(*parts):
@@ -55,10 +70,16 @@ def mix(*parts):
     return mixed
 
 
-def powers(samples, seconds):
-    """The mean square of each successive window."""
-    size = count(seconds)
-    return [sum(sample * sample for sample in samples[at:at + size]) / size for at in range(0, len(samples), size)]
+def amplitude(samples):
+    """The root of the mean square."""
+    return math.sqrt(sum(sample * sample for sample in samples) / len(samples))
+
+
+def powers(samples, window, step):
+    """The mean square in a window of so many seconds, moved along in steps. Silence follows the samples."""
+    size = count(window)
+    totals = [0, *accumulate(sample * sample for sample in chain(samples, repeat(0, size)))]
+    return [(totals[at + size] - totals[at]) / size for at in range(0, len(samples), count(step))]
 
 
 def peak(samples):
@@ -69,8 +90,9 @@ def peak(samples):
 def loudness(samples):
     """In dB below full scale, weighted as the ear hears and without the pauses, after the manner of ITU-R BS.1770."""
     headroom = 12 + peak(samples)
-    windows = powers(process(amplify(samples, -headroom), "highpass 60 treble 4 1500"), LOUDNESS_WINDOW)
-    threshold = GATE * sum(windows) / len(windows)
+    weighted = process(amplify(samples, -headroom), f"highpass 60 treble 4 1500 pad {LOUDNESS_WINDOW}")
+    windows = powers(weighted, LOUDNESS_WINDOW, LOUDNESS_WINDOW / 10)
+    threshold = GATE * max(windows)
     sounding = [power for power in windows if power > threshold]
     return 10 * math.log10(sum(sounding) / len(sounding)) + headroom
 

@@ -1,4 +1,4 @@
-# Turns plain synthesised speech into a character's: higher, livelier and a little slower.
+# Turns plain synthesised speech into a character's: higher and livelier.
 form Speak
     sentence Source
     sentence Target
@@ -6,9 +6,8 @@ form Speak
     positive Pitch
 endform
 liveliness = 1.4
-slowness = 1.11
 random_initializeWithSeedUnsafelyButPredictably (1)
 Read from file: source$
-Change gender: 70, 400, formant_ratio, pitch, liveliness, slowness
+Change gender: 70, 400, formant_ratio, pitch, liveliness, 1
 Scale peak: 0.5
 Save as WAV file: target$
