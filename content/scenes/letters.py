@@ -14,9 +14,9 @@ PRAISES = 4
 TAPS = 3
 
 CHARACTER_PLACE = (66, 410, .74)
-PROP_PLACE = (206, 280)
+PROP_PLACE = (208, 292)
 LETTER_SIZE = 124
-LETTERS_MEET = (150, 112)  # the capital ends here and the small letter begins
+LETTERS_MEET = (159, 115)  # the capital ends here and the small letter begins
 LETTER_GAP = 5
 
 

@@ -4,9 +4,9 @@ import functools
 import math
 
 from content.studio import Clip, Text, parts
-from content.studio.palette import BLUE, GREEN, INK, ORANGE, OUTLINE, PINK, RED, VIOLET, WHITE
+from content.studio.palette import BLUE, GREEN, INK, ORANGE, OUTLINE, RED, VIOLET, WHITE
 
-BRIGHTS = (RED, BLUE, ORANGE, VIOLET, GREEN, PINK)
+BRIGHTS = (RED, BLUE, ORANGE, VIOLET, GREEN)
 STICKER_EDGE = 5  # units of white around big lettering, which lift it off any background
 LINE_HEIGHT = 1.7  # ems: room for a line of Andika
 CONFETTI_FRAMES = 24
