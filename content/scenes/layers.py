@@ -14,6 +14,7 @@ WIDEST_WORD = 182  # what the arrows leave
 WORD_MARGIN = 14
 WORD_SIZE = 38
 LETTER_WIDTH = .6  # ems, roughly: the text field shrinks a word that turns out wider
+NO_LIGATURE = "\u200c"  # a child should see every letter by itself
 
 
 def _hold(clip, frame):
@@ -52,7 +53,8 @@ def _word_label(word):
         across, up = width / 2 - inset, WORD_HEIGHT / 2 - inset
         label.place(Rect(-across, -up, 2 * across, 2 * up, colour, radius=up))
     box = (WORD_MARGIN - width / 2, -WORD_SIZE - 3, width - 2 * WORD_MARGIN, 2 * WORD_SIZE)
-    label.place(Text(word, box, size=WORD_SIZE, bold=True, color=INK, align="center", valign="middle", shrink=True))
+    text = word.replace("fi", f"f{NO_LIGATURE}i")
+    label.place(Text(text, box, size=WORD_SIZE, bold=True, color=INK, align="center", valign="middle", shrink=True))
     return label
 
 

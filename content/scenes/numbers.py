@@ -21,8 +21,8 @@ CHARACTER_PLACE = (160, 514, .72)
 NUMERAL_PLACE = (160, 104)
 NUMERAL_SIZE = 124
 BOARD_PLACE = (160, 282)
-BOARD_ROOM = (280, 216)  # the width and height that the things may take
-THING_ROOM = 72  # units across for a thing at its own size, with the air around it
+BOARD_ROOM = (274, 212)  # the width and height that the things may take
+THING_ROOM = 76  # units across for a thing at its own size, with the air around it
 LARGEST_THING = 2.4
 BADGE_RADIUS = 12
 
@@ -85,12 +85,12 @@ def number_scene(character, number, thing):
     things = scene.actor(tally(number, counted_prop(thing), colour), *BOARD_PLACE)
     burst = scene.actor(None, *MIDDLE)
 
-    scene.arrival(Beat("talk", f"number_{number}", motions={numeral: motions.HOP}))
+    scene.arrival(Beat("talk", f"number_{number}", motions={numeral: motions.SWELL}))
     for count in range(1, number):
         scene.tap(Beat("bounce", f"count_{count}"))
     return scene.finale(
         Beat("bounce", f"count_{number}"),
-        Beat("cheer", f"total_{number}", "cheer", {numeral: motions.HOP, things: motions.SWELL}, {burst: confetti()}),
+        Beat("cheer", f"total_{number}", "cheer", {numeral: motions.SWELL, things: motions.SWELL}, {burst: confetti()}),
         Beat("giggle", f"praise_{1 + number % 3}"),
         counter=things)
 

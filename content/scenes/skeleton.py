@@ -62,8 +62,8 @@ class Beat:
 class Scene:
     """Add the actors, bottom first, then call `arrival`, `tap` for each tap but the last, and `finale`.
 
-    Every tap on the screen plays the next reaction, and the last leads on to the next scene. The answers to tilting,
-    shaking and idleness come by themselves.
+    The character stands in front of all the actors. Every tap on the screen plays the next reaction, and the last
+    leads on to the next scene. The answers to tilting, shaking and idleness come by themselves.
     """
 
     def __init__(self, character, x, y, scale, *, ticklish=True):
@@ -114,7 +114,7 @@ class Scene:
         if counter:
             # The engine sets the count back to 0 with the last label, so one that is never reached follows the finale.
             counter.name = f"hotspotglobalcount_{labels}_exit"
-        for actor in [self.performer, *self.actors]:
+        for actor in [*self.actors, self.performer]:
             self._place(actor)
         if not counter:
             self.clip.place(hot_spot(), f"hotspotlayers_{labels}")
