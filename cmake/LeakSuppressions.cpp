@@ -1,9 +1,10 @@
 // Linked into every program that is built with the sanitizers.
 
-// Fontconfig keeps offsets in place of pointers, so what it holds until the end looks lost.
+// Fontconfig keeps offsets in place of pointers, so what it holds until the end looks lost. The web engine and
+// D-Bus leave what they need for the life of the process.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libQt6WebEngineCore.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options()

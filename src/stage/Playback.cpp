@@ -14,6 +14,8 @@ namespace {
 /// Frames whose actions jump to one another would otherwise never let go of the thread.
 constexpr int longestChainOfJumps = 500;
 constexpr std::size_t mostEffectsAtOnce = 12;
+/// A machine that never catches up must still show something.
+constexpr int lateTicksToAPaint = 8;
 
 void collectClips(DisplayObject& object, std::vector<ClipPtr>& clips)
 {
@@ -94,7 +96,7 @@ void Playback::tick()
     runFrames(std::move(frames));
     stage.exitFrame.notify();
 
-    if (platform::loop().now() < timeOfTick(ticksSinceStart + 1))
+    if (platform::loop().now() < timeOfTick(ticksSinceStart + 1) || ticksSinceStart % lateTicksToAPaint == 0)
         stage.paintWanted.notify();
 }
 

@@ -18,7 +18,7 @@ namespace desktop {
 
 namespace {
 
-constexpr std::chrono::milliseconds patience = std::chrono::seconds(90);  // reached only by a test that fails
+constexpr std::chrono::milliseconds patience = std::chrono::seconds(12);  // reached only by a test that fails
 constexpr std::chrono::milliseconds glanceInterval{20};
 
 class Display final : public testing::Environment {
@@ -29,6 +29,7 @@ class Display final : public testing::Environment {
             ASSERT_TRUE(server->waitForReadyRead(patience.count())) << "Xvfb did not start";
         qputenv("DISPLAY", ':' + server->readLine().trimmed());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");  // nothing of the user's own desktop is touched
         application = host::startDesktop();
     }
 
@@ -50,13 +51,12 @@ const auto* const display = testing::AddGlobalTestEnvironment(new Display);
 bool until(const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(patience);
-    QTimer glance;  // for conditions outside this process, which raise no event
-    glance.start(glanceInterval);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QEventLoop events;
+        QTimer::singleShot(glanceInterval, &events, &QEventLoop::quit);
+        events.exec();
     }
     return true;
 }
@@ -90,6 +90,11 @@ void pressKey(const QString& name)
 QImage pictureOf(const QWidget& window)
 {
     return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+QColor colorAt(const QWidget& window, QPoint point)
+{
+    return window.screen()->grabWindow(window.winId(), point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 void keepPicture(const QWidget& window, const QString& name)

@@ -25,6 +25,7 @@ void pressKey(const QString& name);
 
 /// As the X server has it.
 QImage pictureOf(const QWidget& window);
+QColor colorAt(const QWidget& window, QPoint point);
 
 /// Where the variable WOBBET_PICTURES names a folder, leaves the window's picture there to be looked at.
 void keepPicture(const QWidget& window, const QString& name);

@@ -13,6 +13,7 @@
 
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -163,6 +164,13 @@ TEST_F(Window, EscapeEndsEditingThenGoesBackAndUnansweredEndsTheApp)
     EXPECT_THAT(happened, ElementsAre("back", "exiting"));
 }
 
+TEST_F(Window, ClosingItEndsTheApp)
+{
+    window().windowHandle()->close();
+    QCoreApplication::exec();
+    EXPECT_THAT(happened, ElementsAre("exiting"));
+}
+
 TEST_F(Window, ArrowsTiltAndTheSpaceBarShakes)
 {
     platform::Acceleration felt;
@@ -189,8 +197,7 @@ TEST_F(Window, ActivationIsToldOnlyOnARealChange)
     xdotool({"search", "--maxdepth", "0", "", "windowfocus"});  // the root window stands for another program
     EXPECT_THAT(next(1), ElementsAre("deactivated"));
     EXPECT_EQ(platform::loop().nextDeadline(), std::nullopt) << "something would wake the resting app";
-    show();
-    pressKey("Home");
+    xdotool({"windowfocus", id, "key", "Home"});
     EXPECT_THAT(next(2), ElementsAre("activated", "home"));
 }
 
@@ -199,7 +206,7 @@ TEST_F(Window, AnAlertTakesThePressesUntilItIsAnswered)
     const auto alerts = platform::extensions().createContext("velmoran.AirAlert");
     note(alerts->status.connect([this](const auto& status) { happened.push_back("button " + status.level); }));
     alerts->call("AirAlertShowAlert", {"New content", "There are new songs. Download them now?", "Download", "Later"});
-    ASSERT_TRUE(until([&] { return desktop::pictureOf(window()).pixelColor(onButton) != green; }));
+    ASSERT_TRUE(until([&] { return desktop::colorAt(window(), onButton) != green; }));
     desktop::keepPicture(window(), "alert");
 
     click(onButton);
@@ -219,7 +226,7 @@ TEST_F(Window, TheSpinnerShowsUntilItIsHidden)
     const QPoint middle = window().rect().center();
     const auto spinner = platform::extensions().createContext("velmoran.progressindicator");
     spinner->call("showActivityIndicator", {});
-    ASSERT_TRUE(until([&] { return desktop::pictureOf(window()).pixelColor(middle) != sky; }));
+    ASSERT_TRUE(until([&] { return desktop::colorAt(window(), middle) != sky; }));
     desktop::keepPicture(window(), "spinner");
     spinner->call("hideActivityIndicator", {});
     EXPECT_TRUE(shows(middle, sky));

@@ -59,7 +59,7 @@ stage::ClipPtr WindowTest::showMovie(std::string_view json)
 
 testing::AssertionResult WindowTest::shows(QPoint point, const QColor& color) const
 {
-    const auto seen = [&] { return desktop::pictureOf(window()).pixelColor(point * window().devicePixelRatio()); };
+    const auto seen = [&] { return desktop::colorAt(window(), point); };
     if (desktop::until([&] { return seen() == color; }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the colour is " << seen().name().toStdString();

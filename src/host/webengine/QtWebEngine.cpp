@@ -3,6 +3,7 @@
 #include "host/webengine/WebEngine.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSslConfiguration>
 #include <QWebEngineProfile>
@@ -29,12 +30,27 @@ constexpr const char* guardScript = R"(
     addEventListener('click', event => event.composedPath()[0].type === 'color' && event.preventDefault(), true);
 )";
 
+/// Qt 6.4 logs a description of its OpenGL context as the engine starts, and crashes where there is none.
+void suppressContextReport()
+{
+    static QLoggingCategory::CategoryFilter usualFilter = nullptr;
+    const auto filter = [](QLoggingCategory* category) {
+        if (usualFilter)
+            usualFilter(category);
+        if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0)
+            category->setEnabled(QtInfoMsg, false);
+    };
+    if (!usualFilter)
+        usualFilter = QLoggingCategory::installFilter(filter);
+}
+
 void prepareProcess()
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // it refuses to start for root
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    suppressContextReport();
 }
 
 void trustAuthority(const QString& caFile)

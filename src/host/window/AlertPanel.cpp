@@ -177,10 +177,6 @@ void AlertPanel::keyPressEvent(QKeyEvent* event)
         if (chosen || buttonCount() == 1)
             onAnswer(chosen.value_or(0));
         break;
-    case Qt::Key_Back:
-    case Qt::Key_Escape:
-        event->ignore();  // the app's, even now
-        break;
     default:
         break;
     }

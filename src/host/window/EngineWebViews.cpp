@@ -6,6 +6,15 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#ifdef __SANITIZE_ADDRESS__
+// The web engine gives the wrong size when it frees some objects of its own, and its threads' storage misleads
+// the leak checker into a crash.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
+}
+#endif
+
 namespace host {
 
 std::filesystem::path EngineWebViews::defaultPlugIn()

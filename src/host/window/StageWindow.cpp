@@ -10,6 +10,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,21 @@ void StageWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     closeRequested.notify();
+}
+
+void StageWindow::showEvent(QShowEvent* /*event*/)
+{
+    windowHandle()->installEventFilter(this);
+}
+
+bool StageWindow::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    // The back key is the app's, also while a page or an alert has the keyboard.
+    const auto* press = event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+    if (!press || (press->key() != Qt::Key_Escape && press->key() != Qt::Key_Back))
+        return false;
+    takeKey(*press);
+    return true;
 }
 
 bool StageWindow::event(QEvent* event)
