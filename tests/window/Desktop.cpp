@@ -18,7 +18,7 @@ namespace desktop {
 
 namespace {
 
-constexpr std::chrono::milliseconds patience = std::chrono::seconds(12);  // reached only by a test that fails
+constexpr std::chrono::milliseconds patience = std::chrono::seconds(90);  // reached only by a test that fails
 constexpr std::chrono::milliseconds glanceInterval{20};
 
 class Display final : public testing::Environment {

@@ -21,7 +21,8 @@ class Program : public WindowTest {
 protected:
     [[nodiscard]] std::unique_ptr<QProcess> launch(const QStringList& arguments = {}) const
     {
-        return desktop::start(wobbet, QStringList{"--size", "360x640", "--data-dir", options.dataFolder.c_str()} + arguments);
+        return desktop::start(wobbet,
+                              QStringList{"--size", "360x640", "--data-dir", options.dataFolder.c_str()} + arguments);
     }
 
     /// Waits for its end; -1 when it crashed or did not end.
@@ -42,7 +43,8 @@ TEST_F(Program, DoesNotLinkTheWebEngine)
 {
     const auto ldd = desktop::start("ldd", {wobbet});
     ASSERT_EQ(statusOf(*ldd), 0);
-    EXPECT_THAT(ldd->readAll().toStdString(), testing::AllOf(HasSubstr("Qt6Gui"), testing::Not(HasSubstr("WebEngine"))));
+    EXPECT_THAT(ldd->readAll().toStdString(),
+                testing::AllOf(HasSubstr("Qt6Gui"), testing::Not(HasSubstr("WebEngine"))));
 }
 
 TEST_F(Program, BadInputEndsItWithOneLine)

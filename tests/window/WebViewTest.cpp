@@ -20,7 +20,8 @@ constexpr QPoint besidePage{180, 50};
 /// A page of one colour, all of which is one link.
 std::string pageOf(const std::string& color, const std::string& link = {}, const std::string& more = {})
 {
-    return "<!DOCTYPE html><body>" + more + "<a id='all' style='position: fixed; inset: 0; background: " + color + "' " + link + ">Tap</a>";
+    return "<!DOCTYPE html><body>" + more + "<a id='all' style='position: fixed; inset: 0; background: " + color + "' "
+           + link + ">Tap</a>";
 }
 
 class WebView : public WindowTest {
