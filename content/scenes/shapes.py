@@ -48,8 +48,8 @@ def _sailing_off(boat):
 
     Keys on the scene's timeline would then put the boat back; a clip that has played out stays as it is.
     """
-    clip = Clip(max(VOYAGE) + 1)
-    motions.play(clip.place(boat), 1, VOYAGE)
+    clip = Clip(max(VOYAGE) + 2)
+    motions.play(clip.place(boat, end=clip.frames - 1), 1, VOYAGE)  # gone, or the slide would bring it into view
     clip.stop(clip.frames)
     return clip
 

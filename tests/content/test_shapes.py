@@ -32,5 +32,7 @@ class BoatTest(unittest.TestCase):
                   if placement.start == start and placement.keys[start]["x"] == shapes.BOAT_PLACE[0]]
         self.assertEqual((boat.end, list(boat.keys)), (scene.frames, [start]))
         self.assertEqual(boat.symbol.actions, [{"frame": boat.symbol.frames, "do": "stop"}])
-        stern = boat.symbol.placements[0].keys[boat.symbol.frames]["x"] - 105
+        [voyage] = boat.symbol.placements
+        self.assertLess(voyage.end, boat.symbol.frames)
+        stern = voyage.keys[voyage.end]["x"] - 105
         self.assertGreater(shapes.BOAT_PLACE[0] + stern * shapes.SHAPE_SCALE, BLEED[0] + BLEED[2])
