@@ -54,7 +54,7 @@ SHAPE_ACTS = {
         "lights": _between(11, 45),
         "door": hold(13, 45, 5, scaleX=0.14),
         "bear": _between(13, 44) + hold(18, 41, scale=1.2, x=4) + bounce(22, 36, 2, y=-5),
-        "paw": appear(18, 41) + swing(21, 39, 3, rotation=-26),
+        "paw": appear(18, 41) + swing(21, 39, 3, rotation=-20),
     }, spray("puff", 10, (49, -96), (14, -136), (32, -138), (4, -130), (24, -140), gap=7, frames=16)),
     # Beats, grows wings, and flutters up among little hearts.
     "heart": Act(FRAMES, {2: "boing", 16: "sparkle"}, {
