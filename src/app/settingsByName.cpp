@@ -104,7 +104,7 @@ const std::vector<setting> settings{
 
 [[maybe_unused]] const bool allRestoredAtLaunch = [] {
     for (const setting& each : settings)
-        std::visit([](auto* field) { const restoredAtLaunch statics(*field); }, each.field);
+        std::visit([](auto* field) { [[maybe_unused]] const restoredAtLaunch statics(*field); }, each.field);
     return true;
 }();
 

@@ -18,7 +18,7 @@ public:
     static Wrapper& getInstance()
     {
         static std::unique_ptr<Wrapper> madeHere;
-        static const restoredAtLaunch statics(madeHere);
+        [[maybe_unused]] static const restoredAtLaunch statics(madeHere);
         if (!_instance)
             madeHere = std::make_unique<Wrapper>();
         return static_cast<Wrapper&>(*_instance);
