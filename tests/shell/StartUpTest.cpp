@@ -138,8 +138,7 @@ TEST_F(StartUp, LaunchesAreCountedUpToTheThirdAndItsMenu)
     config.update({{"Language", "us"}, {"launchNum", 2}});  // a change of language would set the count back
     launch();
     EXPECT_EQ(setting("launchNum"), 3);
-    awaitMenu();
-    launch();
+    ASSERT_TRUE(runUntil("position", "mommyMenu1"));
     EXPECT_EQ(setting("launchNum"), 4);
 }
 
