@@ -35,15 +35,14 @@ void g_radioBut::clickEvent(stage::Event* event)
 {
     if (!isDown)
         return;
-    b_isSelected = !b_toggle || !b_isSelected;
+    // The frame cannot tell: under the finger a selected option shows "down".
+    const bool wasSelected = b_isSelected;
+    b_isSelected = !b_toggle || !wasSelected;
     if (!callController(event))
         return;
-    if (b_toggle) {
-        showSelection();
-    } else if (theMc->currentFrameLabel() != "selected") {
+    if (!b_toggle && !wasSelected)
         mainBase::playSfx(theSound);
-        showState(isSelectedAvailable, "selected");
-    }
+    showSelection();
 }
 
 void g_radioBut::rollup()

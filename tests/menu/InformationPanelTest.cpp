@@ -35,8 +35,7 @@ TEST_F(InformationPanelTest, TheTermsStayUntilTheyAreAccepted)
     tap("mcDecline");
     EXPECT_EQ(host().alert().value().title, "Terms not accepted");
     host().pressAlertButton(0);
-    tap("playMode1");
-    EXPECT_EQ(state("position"), "mommyMenu1");
+    EXPECT_EQ(globalSettings::AcceptLicence, 0);
 
     tap("theCloseButton");
     EXPECT_THAT(pageText(), HasSubstr("<title>Privacy"));

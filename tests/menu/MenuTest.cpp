@@ -113,7 +113,7 @@ std::vector<std::string> MenuTest::newEvents()
             continue;
         std::string text = entry[1];
         for (const auto& value : entry[2])
-            text += " " + value.get<std::string>();
+            text += " " + (value.is_string() ? value.get<std::string>() : value.dump());
         events.push_back(text);
     }
     return events;
