@@ -1,0 +1,162 @@
+#include "online/OnlineTest.h"
+
+#include "app/swrve/Swrve.h"
+#include "app/swrve/deviceProperties.h"
+#include "platform/Device.h"
+#include "platform/Stores.h"
+
+namespace online {
+namespace {
+
+using app::swrve::Swrve;
+using testing::ElementsAre;
+using Names = std::vector<std::string>;
+
+class Analytics : public OnlineTest {
+protected:
+    Swrve& start(bool testUser = false)
+    {
+        startBare();
+        app::mainBase::swrveTracker = platform::makeOwned<Swrve>(4784, key, false, testUser);
+        return *app::mainBase::swrveTracker;
+    }
+
+    /// The batches that the service has accepted.
+    std::vector<Json> batches()
+    {
+        settle();
+        std::vector<Json> accepted;
+        for (const auto& request : services.received("/1/batch")) {
+            if (request.status == 200)
+                accepted.push_back(Json::parse(request.body));
+        }
+        return accepted;
+    }
+
+    /// For each of them, its entries by name or else by type.
+    std::vector<Names> delivered()
+    {
+        std::vector<Names> all;
+        for (const auto& batch : batches()) {
+            all.emplace_back();
+            for (const auto& entry : batch["data"])
+                all.back().push_back(entry.value("name", entry["type"]));
+        }
+        return all;
+    }
+
+    std::string key = config["swrveApiKeyGoogle"];
+};
+
+TEST_F(Analytics, TheAppReportsOnlyWhenSwitchedOn)
+{
+    launchToMenu();
+    host().suspend();
+    host().resume();
+    EXPECT_THAT(services.received("/1/batch"), testing::IsEmpty());
+    EXPECT_THAT(platform::stores().open("swrveQueue"), testing::IsEmpty());
+
+    setup.language = "en-GB";
+    config["swrveDoEvents"] = config["swrveTestInterval"] = true;
+    launchToMenu();
+    host().run(6s);
+    Names all;
+    for (const auto& batch : delivered())
+        all.insert(all.end(), batch.begin(), batch.end());
+    EXPECT_THAT(all, testing::IsSupersetOf({"session_start", "user", "Language", "Downloded_content"}));
+}
+
+TEST_F(Analytics, ABatchHasTheFormThatTheServiceWants)
+{
+    auto& client = start();
+    const auto time = platform::sinceEpoch().count();
+    client.customEvent("plain");
+    client.customEvent("pageInteraction", {{"MODE", "Level 1"}, {"animation", 3}});
+    host().run(59s);
+    EXPECT_EQ(batches().size(), 1U);
+    host().run(1s);
+    EXPECT_THAT(delivered(), ElementsAre(Names{"session_start"}, Names{"user", "plain", "pageInteraction"}));
+
+    const auto batch = batches().at(1);
+    EXPECT_EQ(services.received("/analytics/4784/1/batch").at(1).contentType, "application/json");
+    EXPECT_THAT(batch["user"].get<std::string>(), testing::MatchesRegex("[0-9a-f]{24}"));
+    EXPECT_EQ(batch["app_version"], platform::system().facts().appVersion);
+    EXPECT_EQ(batch["data"][0]["attributes"], app::swrve::deviceProperties());
+    EXPECT_EQ(batch["data"][1], Json({{"type", "event"}, {"name", "plain"}, {"time", time}}));
+    EXPECT_EQ(batch["data"][2]["payload"], Json({{"MODE", "Level 1"}, {"animation", 3}}));
+}
+
+TEST_F(Analytics, RefusedEntriesGoAgainWithTheNextStartAndNoSecretIsLogged)
+{
+    const auto rightKey = std::exchange(key, "aWrongKey");
+    start();
+    host().run(61s);
+    host().quit();
+    const auto refused = services.received("/1/batch");
+    ASSERT_EQ(refused.size(), 2U);
+    EXPECT_EQ(refused.back().status, 403);
+    EXPECT_FALSE(logged(key) || logged(Json::parse(refused.back().body)["session_token"].get<std::string>()));
+
+    key = rightKey;
+    start();
+    EXPECT_THAT(delivered(), ElementsAre(Names{"session_start", "user", "session_end", "session_start"}));
+}
+
+TEST_F(Analytics, OnlyALongBreakEndsTheSessionAndNoEntryIsLostOrRepeated)
+{
+    auto& client = start();
+    host().suspend();  // while the first batch is on its way
+    client.customEvent("meanwhile");
+    host().run(29s);
+    host().resume();
+    settle();
+    host().suspend();
+    host().run(31s);
+    host().resume();
+    host().run(60s);
+    settle();
+
+    start();  // after a kill
+    EXPECT_THAT(delivered(), ElementsAre(Names{"session_start"}, Names{"user", "meanwhile"}, Names{"session_end"},
+                                         Names{"session_start"}, Names{"session_start"}));
+}
+
+TEST_F(Analytics, TheUserIdIsKeptUnlessItIsTheTestUsers)
+{
+    host();
+    platform::stores().flush("swrveQueue", {{"eventQueue", {1, {"event"}, {1, 2, 3, 4, 5}}}, {"userID", 7}});
+    Names users;
+    for (const bool testUser : {true, false, false}) {
+        start(testUser);
+        users.push_back(batches().at(users.size())["user"]);
+    }
+    EXPECT_EQ(delivered().front(), Names{"session_start"}) << "nothing of a damaged store is sent";
+    EXPECT_THAT(users, ElementsAre("1234567", testing::SizeIs(24), users[1]));
+}
+
+using DeviceProperties = OfflineTest;
+
+TEST_F(DeviceProperties, ComeFromTheBuildFileOnAndroidAndFromTheOsTextOnIos)
+{
+    const auto described = [this] {
+        startBare();
+        auto properties = app::swrve::deviceProperties();
+        return Json{properties["swrve.os"], properties["swrve.os_version"], properties["swrve.device_name"],
+                    properties["swrve.device_region"]};
+    };
+    EXPECT_EQ(described(), Json({nullptr, nullptr, nullptr, "us"}));
+
+    setup.buildProperties = "ro.product.model.x=no\nro.product.model=Tab=1\r\nnet.bt.name=Android\n"
+                            "ro.build.version.release=9\nro.product.brand=Acme";
+    EXPECT_EQ(described(), Json({"Android", "Android 9", "Acme Tab=1", "us"}));
+
+    setup.adjustFacts = [](platform::DeviceFacts& facts) {
+        facts.manufacturer = "iOS";
+        facts.os = "iPhone OS 9.3 iPad4,1";
+        facts.locale = "en";
+    };
+    EXPECT_EQ(described(), Json({"iPhone OS", "9.3", "iPad4,1", ""}));
+}
+
+}  // namespace
+}  // namespace online

@@ -1,0 +1,318 @@
+#include "online/FaultyFiles.h"
+#include "online/OnlineTest.h"
+
+#include "app/CustomEvent.h"
+#include "app/checkUpdate.h"
+
+#include <set>
+
+namespace online {
+namespace {
+
+namespace fs = std::filesystem;
+using app::checkUpdate;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Pack = std::vector<std::pair<std::string, std::string>>;
+
+const Pack threeFiles{
+    {"assets/a.bin", std::string(100, 'a')}, {"assets/deep/b.bin", std::string(300, 'b')}, {"assets/empty.bin", ""}};
+
+std::string entry(const std::string& filename, const std::string& size = "1")
+{
+    return "<file><filename>" + filename + "</filename><size>" + size + "</size></file>";
+}
+
+std::string list(const std::string& entries, const std::string& version = "2")
+{
+    return "<pack><files version=\"" + version + "\">" + entries + "</files></pack>";
+}
+
+class ContentPack : public OnlineTest {
+protected:
+    ContentPack()
+    {
+        setup.wrapFiles = [this](platform::Files& real) { return std::make_unique<FaultyFiles>(real, faults); };
+    }
+    ~ContentPack() override { shutDown(); }
+
+    void publishList(const std::string& text) { services.put(languagePath("us", "content/assets.xml"), text); }
+
+    void publish(const Pack& pack, const std::string& version = "2")
+    {
+        std::string entries;
+        for (const auto& [name, bytes] : pack) {
+            services.put(languagePath("us", "content/" + name), bytes);
+            entries += entry(name, std::to_string(bytes.size()));
+        }
+        publishList(list(entries, version));
+    }
+
+    /// One run of the check by itself, which must report exactly once.
+    int runCheck()
+    {
+        std::vector<int> codes;
+        const auto check = std::make_shared<checkUpdate>(settings::theURL + "wobbetupdatefiles/us/content/", "assets.xml");
+        const auto listener = check->listen(checkUpdate::FINISHED, [&codes](stage::Event& event) {
+            codes.push_back(dynamic_cast<app::CustomEvent&>(event).param());
+        });
+        host().runUntil([&codes] { return !codes.empty(); });
+        host().run(31s);
+        return codes.size() == 1 ? codes.front() : -1;
+    }
+
+    /// Launches the app, and holds the download of `threeFiles` halfway through its second file.
+    void launchIntoDownload()
+    {
+        publish(threeFiles);
+        services.stallAfter("b.bin", 150);
+        launch();
+        ASSERT_TRUE(host().runUntil([this] { return stored("assets/deep/b.bindup") == std::string(150, 'b'); }));
+    }
+
+    [[nodiscard]] std::set<std::string> filesBelow(const fs::path& top) const
+    {
+        std::set<std::string> found;
+        std::error_code noSuchFolder;
+        for (const auto& file : fs::recursive_directory_iterator(top, noSuchFolder)) {
+            if (!file.is_directory())
+                found.insert(file.path().lexically_relative(top));
+        }
+        return found;
+    }
+
+    [[nodiscard]] std::set<std::string> packFiles() const { return filesBelow(setup.dataFolder / "storage/assets"); }
+
+    void expectInstalled(const Pack& pack)
+    {
+        for (const auto& [name, bytes] : pack)
+            EXPECT_EQ(stored(name), bytes) << name;
+        EXPECT_EQ(packFiles().size(), pack.size());
+    }
+
+    void expectAlertAndThenMenu(const std::string& message)
+    {
+        ASSERT_TRUE(runUntil("alert", message));
+        EXPECT_EQ(host().alert()->title, "");
+        EXPECT_THAT(host().alert()->buttons, ElementsAre("OK"));
+        host().pressAlertButton(0);
+        expectMenuWithoutPack();
+    }
+
+    void expectMenuWithoutPack()
+    {
+        EXPECT_TRUE(runUntil("position", "mommyMenu1"));
+        EXPECT_FALSE(host().alert());
+        EXPECT_EQ(record()["videosVersion"], 1);
+        EXPECT_FALSE(stored("assets/a.bin"));
+    }
+
+    FileFaults faults;
+};
+
+TEST_F(ContentPack, InstallsBehindItsBarAndOnlyOnce)
+{
+    launchIntoDownload();
+    const auto indicator = host().find("mcIndicator");
+    ASSERT_TRUE(indicator);
+    EXPECT_DOUBLE_EQ(indicator->x(), indicator->width() * (0.625 - 1));
+    EXPECT_FALSE(stored("assets/a.bin")) << "nothing is installed before the last download";
+
+    services.behave();
+    ASSERT_TRUE(runUntil("position", "mommyMenu1"));
+    expectInstalled(threeFiles);
+    EXPECT_EQ(record()["videosVersion"], 2);
+    EXPECT_THAT(services.received("a.bin").at(0).query, testing::MatchesRegex("r=0\\.[0-9]+"));
+
+    launchToMenu();
+    EXPECT_EQ(services.received("assets.xml").size(), 2U);
+    EXPECT_EQ(services.received(".bin").size(), threeFiles.size());
+    expectInstalled(threeFiles);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ContentPack, ADownloadedMovieReplacesThePackagedOne)
+{
+    auto menu = Json::parse(*support::readFile(support::builtAssets() / "settings.movie"));
+    menu["symbols"]["badge"] = {{"type", "rect"}, {"box", {0, 0, 20, 20}}, {"color", "#ff0000"}};
+    menu["symbols"][menu["root"].get<std::string>()]["layers"].push_back(
+        Json::array({{{"symbol", "badge"}, {"name", "fromThePack"}}}));
+    publish({{"assets/settings.movie", menu.dump()}});
+    launchToMenu();
+    EXPECT_TRUE(host().find("fromThePack"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ContentPack, CancelDeletesEveryTemporaryFile)
+{
+    launchIntoDownload();
+    putStored("assets/empty.bindup", "left by an earlier run");
+    ASSERT_TRUE(host().tap("mcCancel"));
+    expectMenuWithoutPack();
+    EXPECT_THAT(packFiles(), IsEmpty());
+    EXPECT_EQ(record()["LanguageDownloaded"], "ppp") << "it was the cancel button, not the skip button beneath it";
+}
+
+TEST_F(ContentPack, ASkippedCheckDownloadsNothingMore)
+{
+    publish(threeFiles);
+    services.stall("assets.xml");
+    launch();
+    ASSERT_TRUE(awaitRequests("assets.xml", 1));
+    ASSERT_TRUE(host().tap("mcCancel"));
+    services.behave();
+    host().run(31s);
+    expectMenuWithoutPack();
+    EXPECT_THAT(services.received(".bin"), IsEmpty());
+    EXPECT_EQ(record()["LanguageDownloaded"], "");
+}
+
+TEST_F(ContentPack, EachFailureShowsItsAlertAndLeadsToTheMenu)
+{
+    publish(threeFiles);
+    services.cutAfter("b.bin", 299);
+    launch();
+    expectAlertAndThenMenu("Download incomplete");
+    EXPECT_THAT(packFiles(), ElementsAre("a.bindup"));
+
+    services.stall("assets.xml");
+    launch();
+    ASSERT_TRUE(awaitRequests("assets.xml", 2));
+    host().skip(29s);
+    EXPECT_FALSE(host().alert());
+    host().skip(1s);
+    ASSERT_TRUE(host().alert());
+    expectAlertAndThenMenu("Internet connection timed out.");
+
+    services.failWith("assets.xml", 500);
+    launch();
+    expectMenuWithoutPack();
+
+    services.behave();
+    faults.freeSpace = 0;
+    launch();
+    expectAlertAndThenMenu("Not Enough Storage for updates.");
+
+    config["theURL"] = "no address/";
+    launch();
+    expectAlertAndThenMenu("Error accessing updates");
+
+    services.stop();
+    launch();
+    expectAlertAndThenMenu("Internet Unreachable");
+}
+
+TEST_F(ContentPack, AServerThatIsNotTrustedCountsAsUnreachable)
+{
+    setup.caFile.clear();
+    startBare();
+    EXPECT_EQ(runCheck(), checkUpdate::UNREACHABLE);
+    EXPECT_THAT(services.received(), IsEmpty());
+}
+
+TEST_F(ContentPack, NeedsMoreRoomThanItsSizeAndTenMebibytes)
+{
+    publish(threeFiles);
+    startBare();
+    faults.freeSpace = 400 + 10'485'760;
+    EXPECT_EQ(runCheck(), checkUpdate::NOT_ENOUGH_SPACE);
+    ++*faults.freeSpace;
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(threeFiles);
+}
+
+TEST_F(ContentPack, InTestModeOnlyTheProbeGoesToTheProductionHost)
+{
+    publish(threeFiles);
+    startBare();
+    settings::theURL = config["testURL"];
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    const auto requests = services.received();
+    ASSERT_EQ(requests.size(), 5U);
+    EXPECT_EQ(requests.front().path, "/");
+    EXPECT_EQ(requests.back().path, "/test" + languagePath("us", "content/assets/empty.bin"));
+}
+
+TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
+{
+    const auto good = entry("assets/a.bin");
+    const std::vector<std::pair<std::string, int>> cases{
+        {list(good + entry("../stores/appinfo.json")), 0},
+        {list(good + entry("assets/../../escaped")), 0},
+        {list(good + entry(folder.path / "escaped")), 0},
+        {list(good + entry("assets\\..\\escaped")), 0},
+        {list(good + entry("assets/a&#10;b")), 0},
+        {list(good + entry("")), 0},
+        {list(entry("assets/a.bindup") + good), 0},
+        {list(good, "Infinity"), 0},
+        {list(good, "1e999"), 0},
+        {list(good, "soon"), 0},
+        {list(good, "1"), 0},
+        {"<pack><files version=\"2\">" + good, 0},
+        {list(good) + "<second/>", 0},
+        {"", 0},
+        {list(entry("assets/a.bin", "4294967295") + entry("assets/b.bin", "2")), 5},
+        {list(entry("assets/a.bin", "9223372036854775808") + entry("assets/b.bin", "9223372036854775808")), 5},
+        {list(entry("assets/a.bin", "1e300")), 5},
+    };
+    startBare();
+    faults.freeSpace = 1U << 30U;
+    const auto before = filesBelow(folder.path);
+    for (const auto& [text, code] : cases) {
+        publishList(text);
+        EXPECT_EQ(runCheck(), code) << text;
+    }
+    EXPECT_EQ(services.received().size(), 2 * cases.size()) << "only probes and lists";
+    EXPECT_EQ(filesBelow(folder.path), before);
+    EXPECT_EQ(settings::videosVersion, 1);
+
+    publishList(cases.front().first);
+    launch();
+    expectMenuWithoutPack();
+}
+
+TEST_F(ContentPack, AnEmptyPackOnlyRaisesTheVersion)
+{
+    publishList(list("", "2.5"));
+    startBare();
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    EXPECT_EQ(record()["videosVersion"], 2.5);
+}
+
+// A disk that refuses everything from some moment on leaves what a kill at that moment leaves.
+TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsIt)
+{
+    publish(threeFiles);
+    startBare();
+    int failures = 0;
+    for (;; ++failures) {
+        settings::videosVersion = 1;
+        for (const auto& file : threeFiles)
+            putStored(file.first, "old");
+        faults.refuses = [allowed = failures](const std::string&) mutable { return allowed-- <= 0; };
+        const int code = runCheck();
+        if (code == checkUpdate::DONE)
+            break;
+        ASSERT_EQ(code, checkUpdate::INCOMPLETE);
+        EXPECT_EQ(settings::videosVersion, 1);
+        for (const auto& [name, bytes] : threeFiles)
+            EXPECT_THAT(stored(name), testing::AnyOf("old", bytes)) << name << " after " << failures;
+
+        faults = {};
+        ASSERT_EQ(runCheck(), checkUpdate::DONE);
+        expectInstalled(threeFiles);
+    }
+    EXPECT_GE(failures, 14) << "removing, starting, filling, syncing and renaming each file";
+    expectInstalled(threeFiles);
+}
+
+TEST(ContentList, WithoutDeclaredSizesEveryFileCountsTheSame)
+{
+    const auto parsed = app::contentList::parse(list(entry("a", "many") + entry("b", "-5")));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->totalsize(), 0U);
+    EXPECT_EQ(parsed->fractionDone(1, 0.5), 0.75);
+}
+
+}  // namespace
+}  // namespace online
