@@ -47,7 +47,7 @@ protected:
         app::mainBase::loadData();
         app::resizeForAndroid::b_AndroidLabel = "android1";
         app::mainBase::theupdatingCrossSells = platform::makeOwned<updatingCrossSells>();
-        settle();
+        host().awaitAnswers();
         return *app::mainBase::theupdatingCrossSells;
     }
 
@@ -108,14 +108,14 @@ TEST_F(Adverts, TheCutOffOffersThePackagedOnesAndRefreshesForTheNextStart)
     offer(list(2, advert("a")));
     adverts.runOutOftimetoLoadedXml("no time");
     EXPECT_FALSE(adverts.problemDownloadingXML);
-    settle();
+    host().awaitAnswers();
     EXPECT_THAT(ready(), testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("init_"))));
     EXPECT_EQ(record()["adXmlText"], list(2, advert("a")));
 
     Panel panel;
     const auto first = adverts.getAdsLoaded().at(0);
     adverts.loadImagesForAd(first->id, &panel);
-    settle();
+    host().awaitAnswers();
     EXPECT_EQ(panel.loaded, 1);
     const auto holder = std::make_shared<stage::MovieClip>();
     first->adSmallImage(holder);

@@ -21,10 +21,12 @@ protected:
         return *app::mainBase::swrveTracker;
     }
 
+    void runUntilSecond(int second) { host().run(std::chrono::seconds(second) - platform::now()); }
+
     /// The batches that the service has accepted.
     std::vector<Json> batches()
     {
-        settle();
+        host().awaitAnswers();
         std::vector<Json> accepted;
         for (const auto& request : services.received("/1/batch")) {
             if (request.status == 200)
@@ -72,9 +74,10 @@ TEST_F(Analytics, ABatchHasTheFormThatTheServiceWants)
     const auto time = platform::sinceEpoch().count();
     client.customEvent("plain");
     client.customEvent("pageInteraction", {{"MODE", "Level 1"}, {"animation", 3}});
-    host().run(59s);
+    host().awaitAnswers();
+    runUntilSecond(59);
     EXPECT_EQ(batches().size(), 1U);
-    host().run(1s);
+    runUntilSecond(60);
     EXPECT_THAT(delivered(), ElementsAre(Names{"session_start"}, Names{"user", "plain", "pageInteraction"}));
 
     const auto batch = batches().at(1);
@@ -109,12 +112,12 @@ TEST_F(Analytics, OnlyALongBreakEndsTheSessionAndNoEntryIsLostOrRepeated)
     client.customEvent("meanwhile");
     host().run(29s);
     host().resume();
-    settle();
+    host().awaitAnswers();
     host().suspend();
     host().run(31s);
     host().resume();
     host().run(60s);
-    settle();
+    host().awaitAnswers();
 
     start();  // after a kill
     EXPECT_THAT(delivered(), ElementsAre(Names{"session_start"}, Names{"user", "meanwhile"}, Names{"session_end"},

@@ -38,7 +38,7 @@ TEST_F(Downloads, TheCacheIsUsedUnlessForcedAndANewDownloadReplacesARunningOne)
     downloader download(*this);
     download.download(services.url("/qe/x.txt"), "replaced");
     download.download(services.url("/us/x.txt"), "fetched");
-    settle();
+    host().awaitAnswers();
     download.download(services.url("/qe/x.txt"), "cached");
     EXPECT_THAT(reports, ElementsAre("fetched", "cached"));
     EXPECT_EQ(download.getFileContents(), "first");
@@ -46,12 +46,12 @@ TEST_F(Downloads, TheCacheIsUsedUnlessForcedAndANewDownloadReplacesARunningOne)
 
     services.cutAfter("x.txt", 3);
     download.download(services.url("/qe/x.txt"), "cut", true, true);
-    settle();
+    host().awaitAnswers();
     EXPECT_EQ(stored("adImages/x.txt"), "first");
 
     services.behave();
     download.download(services.url("/qe/x.txt"), "forced", true, true);
-    settle();
+    host().awaitAnswers();
     EXPECT_EQ(stored("adImages/x.txt"), "second");
     EXPECT_THAT(reports, ElementsAre("fetched", "cached", "no cut", "forced"));
 }
@@ -63,7 +63,7 @@ TEST_F(Downloads, AnAddressThatNamesNoFileIsAProblem)
     downloader download(*this);
     for (const char* path : {"/x/", "/x/.", "/x/..", "/x/..\\y"}) {
         download.download(services.url(path), "file");
-        settle();
+        host().awaitAnswers();
         EXPECT_THAT(std::exchange(reports, {}), ElementsAre("no file")) << path;
         EXPECT_FALSE(download.getFileContents());
     }
@@ -95,7 +95,7 @@ TEST_F(Downloads, APictureComesFromThePackOrThePackageOrIsThePlaceholder)
         contentLoader loader(static_cast<Downloads*>(this), &Downloads::contentLoaded);
         loader.loadContent(path, "picture");
         EXPECT_FALSE(loader.getAssets("picture"));
-        settle();
+        host().awaitAnswers();
         ASSERT_THAT(std::exchange(reports, {}), ElementsAre("loaded")) << path;
         EXPECT_EQ(loader.getAssets("picture")->width(), width) << language << ' ' << path;
     }
@@ -104,7 +104,7 @@ TEST_F(Downloads, APictureComesFromThePackOrThePackageOrIsThePlaceholder)
     contentLoader loader(static_cast<Downloads*>(this), &Downloads::contentLoaded);
     loader.loadContent("assets/p.svg", "picture");
     loader.loadContent("assets/ovintros/ov_logo.movie", "movie", true);
-    settle();
+    host().awaitAnswers();
     EXPECT_THAT(reports, testing::UnorderedElementsAre(testing::StartsWith("downloader:ioErrorHandler: "), "loaded"));
     EXPECT_TRUE(std::dynamic_pointer_cast<stage::MovieClip>(loader.getAssets("movie")));
 }

@@ -33,7 +33,7 @@ protected:
         auto& loader = app::mainBase::theplaytipsloader;
         platform::destroyAndDrop(loader);
         loader = platform::makeOwned<playtipsloader>(packInstalled);
-        settle();
+        host().awaitAnswers();
         return *loader;
     }
 
@@ -77,13 +77,13 @@ TEST_F(Information, ASavedCopyOutlastsAFailingServerAndTheCutOff)
     offer(information(3, "3"));
     loader.downloadXML();
     loader.runOutOftimetoLoadedXml("ran out of time");
-    settle();
+    host().awaitAnswers();
     EXPECT_EQ(playtipsloader::playTipsText, saved);
 
     settings::b_showVersionInfo = true;
     settings::b_firstTimeStarted = false;
     loader.downloadXML();
-    settle();
+    host().awaitAnswers();
     EXPECT_EQ(settings::playTipsUpdated, 3);
     EXPECT_TRUE(settings::b_firstTimeStarted && playtipsloader::b_resetStartupVariable) << "in the hidden test mode";
 }
@@ -144,8 +144,7 @@ TEST_F(Information, AnUnreadablePackagedCopyIsOneErrorAndAcceptsNoTerms)
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(localPath)));
     EXPECT_EQ(settings::AcceptLicence, 0);
 
-    launch();
-    EXPECT_TRUE(runUntil("position", "mommyMenu1"));
+    EXPECT_NO_THROW(launchToMenu());
 }
 
 }  // namespace

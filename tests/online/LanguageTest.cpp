@@ -8,7 +8,7 @@ protected:
     /// The root position that the letters mode leads to.
     Json playLetters()
     {
-        EXPECT_TRUE(host().tap("mcLevel1"));
+        EXPECT_TRUE(host().tap("playMode1"));
         host().runUntil([this] { return !state("entry").is_null(); });
         return state("position");
     }

@@ -42,9 +42,6 @@ protected:
     /// Runs until the services have had that many such requests in all.
     bool awaitRequests(const std::string& pathEnd, std::size_t count);
 
-    /// Runs until the requests that are under way have been answered.
-    void settle() { host().run(200ms); }
-
     support::Services services;
 };
 

@@ -10,7 +10,7 @@ protected:
         const auto before = services.received("/graphql").size();
         launch();
         EXPECT_TRUE(awaitRequests("/graphql", before + 1));
-        settle();
+        host().awaitAnswers();
         return services.received("/graphql").at(before);
     }
 };

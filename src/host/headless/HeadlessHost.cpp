@@ -62,6 +62,12 @@ void HeadlessHost::skip(Milliseconds duration)
         duration, [this] { return hasQuit(); }, never);
 }
 
+void HeadlessHost::awaitAnswers()
+{
+    for (run({}); device->network.busy() && !hasQuit(); run({}))
+        runUntil([this] { return !device->network.busy(); });
+}
+
 void HeadlessHost::perform(const std::function<void()>& action)
 {
     if (hasQuit())

@@ -62,6 +62,8 @@ public:
     bool runUntil(const std::function<bool()>& condition, platform::Milliseconds patience = defaultPatience);
     /// Lets time pass without waiting for requests: for a server that is known to be stalling.
     void skip(platform::Milliseconds duration);
+    /// Runs what is due, and then for as long as a request is under way.
+    void awaitAnswers();
     /// Runs an action as an event, and then whatever is due at once.
     void perform(const std::function<void()>& action);
 
