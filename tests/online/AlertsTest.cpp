@@ -45,7 +45,8 @@ protected:
 
 TEST_F(Alerts, APacksTextsReplaceTheDefaultsOfTheirLanguage)
 {
-    putStored("assets/alerts.xml", "\xef\xbb\xbf" R"(<data>
+    putStored("assets/alerts.xml", "\xef\xbb\xbf"
+                                   R"(<data>
         <strings id="ok"><string lang="us">Yep</string><string lang="nl"> Goed </string></strings>
         <strings id="accesserror"><string lang="us">Not for Dutch</string></strings>
         <strings id="number7"><string lang="nl">ZEVEN</string></strings></data>)");

@@ -52,7 +52,8 @@ protected:
     int runCheck()
     {
         std::vector<int> codes;
-        const auto check = std::make_shared<checkUpdate>(settings::theURL + "wobbetupdatefiles/us/content/", "assets.xml");
+        const auto check =
+            std::make_shared<checkUpdate>(settings::theURL + "wobbetupdatefiles/us/content/", "assets.xml");
         const auto listener = check->listen(checkUpdate::FINISHED, [&codes](stage::Event& event) {
             codes.push_back(dynamic_cast<app::CustomEvent&>(event).param());
         });

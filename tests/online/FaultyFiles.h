@@ -21,14 +21,23 @@ public:
     {
     }
 
-    bool write(const std::string& path, std::string_view bytes) override { return may(path) && real.write(path, bytes); }
-    bool append(const std::string& path, std::string_view bytes) override { return may(path) && real.append(path, bytes); }
+    bool write(const std::string& path, std::string_view bytes) override
+    {
+        return may(path) && real.write(path, bytes);
+    }
+    bool append(const std::string& path, std::string_view bytes) override
+    {
+        return may(path) && real.append(path, bytes);
+    }
     bool copy(const platform::File& from, const std::string& to) override { return may(to) && real.copy(from, to); }
     bool sync(const std::string& path) override { return may(path) && real.sync(path); }
     bool rename(const std::string& from, const std::string& to) override { return may(to) && real.rename(from, to); }
     bool remove(const std::string& path) override { return may(path) && real.remove(path); }
     bool removeFolder(const std::string& path) override { return may(path) && real.removeFolder(path); }
-    std::uint64_t freeSpace(const std::string& path) override { return faults.freeSpace.value_or(real.freeSpace(path)); }
+    std::uint64_t freeSpace(const std::string& path) override
+    {
+        return faults.freeSpace.value_or(real.freeSpace(path));
+    }
 
     bool exists(const platform::File& file) override { return real.exists(file); }
     platform::Result<std::string> read(const platform::File& file) override { return real.read(file); }

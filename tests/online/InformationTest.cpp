@@ -46,10 +46,10 @@ protected:
 TEST_F(Information, AServerCopyIsTakenOnlyWhenNewerAndInTheFormatOfTheLanguage)
 {
     const std::vector<std::tuple<std::string, std::string, bool>> cases{
-        {"us", information(3, "2"), true},        {"qe", information(2, "2"), true},
-        {"us", information(2, "2"), false},       {"qe", information(3, "2"), false},
-        {"us", information(3, "1", ""), false},   {"us", information(3, "Infinity"), false},
-        {"us", information(3, "2", "<"), false},  {"us", "", false},
+        {"us", information(3, "2"), true},       {"qe", information(2, "2"), true},
+        {"us", information(2, "2"), false},      {"qe", information(3, "2"), false},
+        {"us", information(3, "1", ""), false},  {"us", information(3, "Infinity"), false},
+        {"us", information(3, "2", "<"), false}, {"us", "", false},
     };
     for (const auto& [language, text, taken] : cases) {
         startBare(language);
@@ -113,9 +113,13 @@ TEST_F(Information, TheTermsComeBackWhenTheirVersionRises)
         int licenceVersion;
     };
     const std::vector<Case> cases{
-        {information(3, "1", terms("New", 3)), 1, 0, 3}, {information(3, "1", terms("Same", 2)), 1, 1, 2},
-        {information(3, "1", terms("Same", 2)), 0, 0, 2}, {information(3, "1", terms("", 3)), 0, 1, 2},
-        {"", 0, 0, 2}, {"<i><tab", 0, 0, 2}, {"<i/>", 0, 0, 2},
+        {information(3, "1", terms("New", 3)), 1, 0, 3},
+        {information(3, "1", terms("Same", 2)), 1, 1, 2},
+        {information(3, "1", terms("Same", 2)), 0, 0, 2},
+        {information(3, "1", terms("", 3)), 0, 1, 2},
+        {"", 0, 0, 2},
+        {"<i><tab", 0, 0, 2},
+        {"<i/>", 0, 0, 2},
     };
     startBare();
     auto& loader = load();

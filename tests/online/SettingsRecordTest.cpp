@@ -52,11 +52,17 @@ TEST_F(SettingsRecord, KeepsTheAgeAndTheResetMarkerInRange)
 TEST_F(SettingsRecord, ACachedTextAndItsVersionComeBackOnlyInAKnownFormat)
 {
     const std::vector<std::tuple<std::string, std::string, int, int>> cases{
-        {"us", textOfFormat(3), 7, 1}, {"us", textOfFormat(2), 1, 7},           {"qe", textOfFormat(2), 7, 7},
-        {"qe", textOfFormat(3), 1, 1}, {"qe", "<x xmlFormatVersion=\"2\">", 1, 1},
+        {"us", textOfFormat(3), 7, 1},
+        {"us", textOfFormat(2), 1, 7},
+        {"qe", textOfFormat(2), 7, 7},
+        {"qe", textOfFormat(3), 1, 1},
+        {"qe", "<x xmlFormatVersion=\"2\">", 1, 1},
     };
     for (const auto& [language, text, informationVersion, advertVersion] : cases) {
-        restored({{"Language", language}, {"playTipsText", text}, {"playTipsUpdated", 7}, {"adXmlText", text},
+        restored({{"Language", language},
+                  {"playTipsText", text},
+                  {"playTipsUpdated", 7},
+                  {"adXmlText", text},
                   {"adUpdated", 7}});
         EXPECT_EQ(settings::playTipsUpdated, informationVersion) << language << text;
         EXPECT_EQ(app::playTips::playtipsloader::playTipsText, informationVersion == 7 ? text : "");

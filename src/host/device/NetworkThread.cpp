@@ -100,6 +100,9 @@ QNetworkRequest NetworkThread::prepare(const Request& request)
     if (request.isProbe)
         prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
+    // While HTTP/2 is on offer, aborting a request whose connection is still being made leaves the next one unsent.
+    prepared.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
     // Unpacked on the way, a body would no longer have the length that was announced for it.
     prepared.setRawHeader("Accept-Encoding", "identity");
     if (request.http.body)
