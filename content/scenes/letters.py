@@ -7,14 +7,14 @@ from . import layers, motions
 from .intros import intro
 from .pieces import bright, confetti, lettering
 from .rules import Role
-from .skeleton import Beat, Scene
+from .skeleton import PRAISES, Beat, Scene
 
 BACKGROUNDS = {"Aback": "meadow", "Bback": "lilac", "Fback": "undersea", "Nback": "blue", "Jback": "deepsea"}
-PRAISES = 4
 TAPS = 3
 
-CHARACTER_PLACE = (66, 410, .74)
-PROP_PLACE = (208, 292)
+CHARACTER_PLACE = (63, 412, .7)
+PROP_PLACE = (206, 292)
+PROP_SCALE = .95
 LETTER_SIZE = 124
 LETTERS_MEET = (159, 115)  # the capital ends here and the small letter begins
 LETTER_GAP = 5
@@ -27,7 +27,7 @@ def letter_scene(character, index, letter, word):
     x, y = LETTERS_MEET
     capital = scene.actor(lettering(letter, LETTER_SIZE, bright(index), "right"), x - LETTER_GAP, y)
     small = scene.actor(lettering(letter.lower(), LETTER_SIZE, bright(index), "left"), x + LETTER_GAP, y)
-    thing = scene.actor(prop.rest, *PROP_PLACE)
+    thing = scene.actor(prop.rest, *PROP_PLACE, PROP_SCALE)
     burst = scene.actor(None, *PROP_PLACE)
 
     lesson = f"letter_{letter}"

@@ -30,7 +30,7 @@ WOBBLE = {0: HOME, **{2 + 3 * swing: Step(rotation=(7 - swing) * (-1) ** swing) 
 def tipped(side):
     """Slides downhill, to the left for -1 and to the right for 1, and swings back."""
     return {
-        0: HOME, 6: Step(x=14 * side, rotation=7 * side), 13: Step(x=16 * side, rotation=5 * side),
+        0: HOME, 6: Step(x=9 * side, rotation=5 * side), 13: Step(x=11 * side, rotation=4 * side),
         19: Step(x=-4 * side, rotation=-3 * side), 24: HOME,
     }
 

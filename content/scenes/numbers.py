@@ -10,7 +10,7 @@ from .intros import intro
 from .layout import BLEED, MIDDLE
 from .pieces import bright, confetti, lettering
 from .rules import Role
-from .skeleton import Beat, Scene
+from .skeleton import PRAISES, Beat, Scene
 
 ROWS = {
     1: (1,), 2: (2,), 3: (1, 2), 4: (2, 2), 5: (2, 3), 6: (3, 3), 7: (2, 3, 2), 8: (3, 2, 3), 9: (3, 3, 3),
@@ -25,6 +25,7 @@ BOARD_ROOM = (274, 212)  # the width and height that the things may take
 THING_ROOM = 76  # units across for a thing at its own size, with the air around it
 LARGEST_THING = 2.4
 BADGE_RADIUS = 12
+LARGEST_BADGE = 1.5
 
 
 def arrangement(number):
@@ -49,9 +50,11 @@ def tally(number, prop, colour):
     for count, (x, y) in enumerate(places, start=1):
         clip.place(prop.rest, end=count, x=x, y=y, scale=scale)
         clip.place(_acting_once(prop), start=count + 1, x=x, y=y, scale=scale)
+    badge_scale = min(scale, LARGEST_BADGE)
+    # As far to the side as the neighbours allow, so as to hide no face.
+    aside = min(radius, BOARD_ROOM[0] / max(ROWS[number]) / 2 - BADGE_RADIUS * badge_scale * .8)
     for count, (x, y) in enumerate(places, start=1):
-        clip.place(_popping(_badge(count, colour)), start=count + 1, x=x - radius * .7, y=y - radius * .7,
-                   scale=min(scale, 1.6))
+        clip.place(_popping(_badge(count, colour)), start=count + 1, x=x - aside, y=y - radius * .7, scale=badge_scale)
     return clip
 
 
@@ -91,7 +94,7 @@ def number_scene(character, number, thing):
     return scene.finale(
         Beat("bounce", f"count_{number}"),
         Beat("cheer", f"total_{number}", "cheer", {numeral: motions.SWELL, things: motions.SWELL}, {burst: confetti()}),
-        Beat("giggle", f"praise_{1 + number % 3}"),
+        Beat("bounce", f"praise_{1 + number % PRAISES}"),
         counter=things)
 
 

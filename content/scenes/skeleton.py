@@ -16,6 +16,7 @@ ARM = "addeventsToAllLayers"  # a tap or a tilt disarms the arrows too, and plai
 ARM_AND_SENSE = f"{ARM}_detectmovement"
 WAIT = f"wait_{ARM_AND_SENSE}"
 FINALE = "finale"
+PRAISES = 4  # the lines praise_1 and on, for a finale
 
 NOTICED = 3  # frames that a label needs for the engine to be sure to see it
 BREATH = 2  # frames of quiet after a line
