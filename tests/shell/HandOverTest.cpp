@@ -5,11 +5,13 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "support/ModeTest.h"
+#include "support/Services.h"
 
 namespace support {
 namespace {
 
 using app::globalSettings;
+using platform::Json;
 using platform::Key;
 
 class HandOver : public ModeTest {
@@ -160,6 +162,33 @@ TEST_F(HandOver, AResumeLeavesMutedSoundOff)
     host().suspend();
     host().resume();
     EXPECT_EQ(platform::audio().globalVolume(), 0);
+}
+
+TEST_F(HandOver, TheAnalyticsFollowTheWayInEachEntryAndTheWayOut)
+{
+    const Services services;
+    services.connect(setup, config);
+    config["swrveDoEvents"] = true;
+    launchToMenu();
+    enterMode(2);
+    host().run(1s);
+    ASSERT_TRUE(host().tap("prevSceneIPad"));
+    leaveMode();
+    host().run(70s);
+
+    Json reported = Json::array();
+    for (const auto& request : services.received("/1/batch")) {
+        const Json batch = Json::parse(request.body);
+        for (const Json& event : batch["data"]) {
+            if (event.dump().find("Level") != std::string::npos)
+                reported.push_back({event["name"], event["payload"]});
+        }
+    }
+    EXPECT_EQ(reported, Json::parse(R"([
+        ["Navigation.enter", {"locationFrom": "Main", "locationTo": "Level 2"}],
+        ["pageInteraction", {"MODE": "Level 2", "animation": 0}],
+        ["pageInteraction", {"MODE": "Level 2", "animation": 11}],
+        ["Navigation.enter", {"locationFrom": "Level 2", "locationTo": "Main"}]])"));
 }
 
 TEST_F(HandOver, ControlsThatMisuseTheirLabelCallsDoNoHarm)
