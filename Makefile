@@ -20,6 +20,15 @@ build: packages
 packages:
 	@scripts/install-packages packages.txt
 
+.PHONY: sheets deb
+sheets: build
+	@scripts/install-packages scripts/sheets/packages.txt
+	scripts/with-services build scripts/sheets/make-sheets build
+
+deb: build
+	@scripts/install-packages packaging/packages.txt
+	cd build && cpack
+
 # The recordings are committed; these remake and measure them. See content/sound/README.md.
 audio: audio-packages
 	python3 -m content.sound.remake $(ARGS)
