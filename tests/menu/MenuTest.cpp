@@ -13,6 +13,23 @@ MenuTest::MenuTest()
     // Refused batches stay in the queue, where `newEvents` reads them.
     config["swrveDoEvents"] = true;
     services.failWith("/batch", 503);
+
+    // The menu does not wait for the server's copies of these, so the packaged ones must lead to the local site too.
+    for (const std::string name : {"info_google.xml", "mivo_ios.xml"}) {
+        const auto text = support::readFile(setup.assetFolder / "webupdates" / name).value();
+        std::string local;
+        for (const auto& piece : platform::split(text, "https://www.wobbet.example"))
+            local += (local.empty() ? "" : services.url()) + piece;
+        putPackaged("assets/webupdates/" + name, local);
+    }
+}
+
+void MenuTest::settle(platform::Milliseconds wait)
+{
+    if (wait == 0ms)
+        return;
+    host().run(wait);
+    host().awaitAnswers();
 }
 
 stage::DisplayObjectPtr MenuTest::shown(const std::string& name)
@@ -45,13 +62,13 @@ void MenuTest::tap(const std::string& name, platform::Milliseconds wait)
     if (!shown(name))
         throw std::runtime_error("there is no \"" + name + "\" to tap");
     host().tap(name);
-    host().run(wait);
+    settle(wait);
 }
 
 void MenuTest::back()
 {
     host().key(platform::Key::back);
-    host().run(1s);
+    settle(1s);
 }
 
 void MenuTest::followLink(const std::string& url)
@@ -60,7 +77,7 @@ void MenuTest::followLink(const std::string& url)
     if (view == nullptr)
         throw std::runtime_error("there is no page with the link " + url);
     host().perform([&] { view->followLink(url); });
-    host().run(1s);
+    settle(1s);
 }
 
 std::string MenuTest::challenge()
@@ -79,7 +96,7 @@ void MenuTest::typeCode(const std::string& digits, platform::Milliseconds wait)
 {
     for (const char digit : digits)
         tap(std::string("btn") + digit, 0ms);
-    host().run(wait);
+    settle(wait);
 }
 
 void MenuTest::failGate()

@@ -47,6 +47,8 @@ protected:
     support::Services services;
 
 private:
+    void settle(platform::Milliseconds wait);
+
     std::size_t eventsSeen = 0;
 };
 
