@@ -78,6 +78,7 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
         return;
     }
     theList = std::move(*list);
+    removeTemporaryFiles();  // what a killed run has left must not count against the room for this one
     if (!packFits()) {
         finish(NOT_ENOUGH_SPACE);
         return;
@@ -160,10 +161,15 @@ void checkUpdate::transferEnded(const std::optional<platform::Failure>& failure)
     fetchNextFile();
 }
 
-void checkUpdate::cancelDownloads()
+void checkUpdate::removeTemporaryFiles() const
 {
     for (const auto& name : theList.filestoDownload)
         platform::files().remove(contentList::temporaryFile(name));
+}
+
+void checkUpdate::cancelDownloads()
+{
+    removeTemporaryFiles();
     finish(CANCELLED);
 }
 

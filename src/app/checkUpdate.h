@@ -50,6 +50,7 @@ private:
     void fetchNextFile();
     void bytesArrived(const platform::HttpProgress& report);
     void transferEnded(const std::optional<platform::Failure>& failure);
+    void removeTemporaryFiles() const;
     void cancelDownloads();
     void secureDownloads();
     void install();

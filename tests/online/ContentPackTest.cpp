@@ -216,7 +216,9 @@ TEST_F(ContentPack, NeedsMoreRoomThanItsSizeAndTenMebibytes)
     publish(threeFiles);
     startBare();
     faults.freeSpace = 400 + 10'485'760;
+    putStored("assets/a.bindup", "left by a killed run");
     EXPECT_EQ(runCheck(), checkUpdate::NOT_ENOUGH_SPACE);
+    EXPECT_THAT(packFiles(), IsEmpty()) << "leftovers make way before the room is measured";
     ++*faults.freeSpace;
     EXPECT_EQ(runCheck(), checkUpdate::DONE);
     expectInstalled(threeFiles);

@@ -49,6 +49,8 @@ platform::Result<std::string> read(const fs::path& file)
 bool createFolder(const fs::path& folder)
 {
     std::error_code error;
+    if (fs::is_directory(folder, error))
+        return true;
     fs::path reached;
     for (const auto& segment : folder)
         ::mkdir((reached /= segment).c_str(), S_IRWXU);
