@@ -35,7 +35,7 @@ TEST_F(Disk, CopiesAppendsRenamesAndRemoves)
 
     EXPECT_TRUE(files.remove("two/deep/whole"));
     EXPECT_TRUE(files.remove("two/deep/whole"));
-    EXPECT_THAT(files.read(storageFile("two/deep/whole")).error(), testing::HasSubstr("two/deep/whole"));
+    EXPECT_FALSE(files.read(storageFile("two/deep/whole")));
     EXPECT_GT(files.freeSpace("not/made/yet"), 0);
 }
 

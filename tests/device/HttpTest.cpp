@@ -99,7 +99,7 @@ TEST_F(Http, RefusesACertificateOfAnUnknownAuthority)
     for (const std::string& caFile : {std::string(), stranger.caFile()}) {
         shutDown();
         setup.caFile = caFile;
-        EXPECT_THAT(fetch({services.url("/page")}).error(), HasSubstr("SSL handshake failed"));
+        EXPECT_THAT(fetch({services.url("/page")}).error(), HasSubstr("certificate"));
         EXPECT_FALSE(isReachable(services.url("/page")));
     }
     EXPECT_THAT(services.received(), testing::IsEmpty());

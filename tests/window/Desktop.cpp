@@ -80,6 +80,7 @@ void click(const QWidget& window, QPoint point)
 {
     const QPoint onScreen = window.mapToGlobal(point) * window.devicePixelRatio();
     xdotool({"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
+    QGuiApplication::sync();
 }
 
 void pressKey(const QString& name)

@@ -20,6 +20,7 @@ std::unique_ptr<QProcess> start(const QString& program, const QStringList& argum
 /// Runs xdotool, and returns what it printed.
 QString xdotool(const QStringList& arguments);
 
+/// Returns when the window has had the click.
 void click(const QWidget& window, QPoint point);
 void pressKey(const QString& name);
 

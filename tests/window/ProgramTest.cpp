@@ -54,7 +54,7 @@ TEST_F(Program, BadInputEndsItWithOneLine)
     const std::vector<std::pair<QStringList, std::string>> cases{
         {{"--size", "large"}, "--size large"},
         {{"--config", config.c_str()}, "noSuchSetting"},
-        {{"--assets", folder.path.c_str()}, "assets/main"},
+        {{"--assets", "/no/such/folder"}, "/no/such/folder"},
     };
     for (const auto& [arguments, complaint] : cases) {
         const auto process = launch(arguments);

@@ -5,7 +5,7 @@
 #include "support/Services.h"
 #include "window/WindowTest.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST_F(WebView, APageReachesNoOtherFileAndOpensNothing)
     view->loadUrl(services.url("/onward.html"));
     EXPECT_EQ(tapPage(Qt::blue), services.url("/end.html"));
     EXPECT_TRUE(shows(onPage, Qt::yellow));
-    EXPECT_EQ(QGuiApplication::topLevelWindows().size(), 1);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 }
 
 TEST_F(WebView, MayBeDroppedWhileItAsksAboutALink)

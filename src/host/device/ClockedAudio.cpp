@@ -31,7 +31,7 @@ platform::Result<Content> readContent(platform::Files& files, const platform::Fi
         return platform::Failure{bytes.error()};
     const auto length = mp3Length(*bytes);
     if (!length)
-        return platform::Failure{file.path + ": is not an MP3 file"};
+        return platform::Failure{"is not an MP3 file"};
     return Content{*length, audible ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr};
 }
 
@@ -52,7 +52,7 @@ public:
             [&files = platform::files(), file, audible] { return readContent(files, file, audible); },
             [this](platform::Result<Content> result) {
                 if (!result)
-                    platform::logError("cannot play " + result.error());
+                    platform::logError("cannot play " + path + ": " + result.error());
                 content = result ? std::move(*result) : Content{};
                 becameReady.notify();
             });

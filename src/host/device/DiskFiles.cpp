@@ -60,10 +60,7 @@ bool DiskFiles::exists(const File& file)
 platform::Result<std::string> DiskFiles::read(const File& file)
 {
     const auto place = locate(file);
-    auto bytes = place ? disk::read(*place) : platform::Failure{"lies outside the app's folders"};
-    if (!bytes)
-        return platform::Failure{file.path + ": " + bytes.error()};
-    return bytes;
+    return place ? disk::read(*place) : platform::Failure{"lies outside the app's folders"};
 }
 
 bool DiskFiles::write(const std::string& path, std::string_view bytes)

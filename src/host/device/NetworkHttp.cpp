@@ -16,6 +16,11 @@ QUrl parsed(const std::string& url)
     return {QString::fromStdString(url)};
 }
 
+bool isLocal(const QUrl& url)
+{
+    return url.host() == u"localhost" || url.host() == u"127.0.0.1" || url.host() == u"::1";
+}
+
 Handle failSoon(std::function<void(std::optional<Failure>)> onEnd, const QUrl& url)
 {
     const Failure failure{"there is no host \"" + url.host().toStdString() + '"'};
@@ -59,7 +64,7 @@ Handle NetworkHttp::begin(const platform::HttpRequest& request, bool isProbe, pl
     if (!isWebAddress(url) || url.host().endsWith(u".example"))
         return failSoon(std::move(listener.onEnd), url);
     if (!network)
-        network = std::make_unique<NetworkThread>(caFile);
+        network = std::make_unique<NetworkThread>();
 
     const NetworkThread::Id id = ++transferCount;
     auto ticket = std::make_shared<platform::Ticket>([this, id] {
@@ -75,19 +80,19 @@ Handle NetworkHttp::begin(const platform::HttpRequest& request, bool isProbe, pl
                 report(*transfer);
         });
     };
-    const auto onPiece = [this, deliver](QByteArray bytes, std::optional<std::uint64_t> total) {
+    const auto onPiece = [this, deliver](std::string bytes, std::optional<std::uint64_t> total) {
         deliver([this, bytes = std::move(bytes), total](Transfer& transfer) {
             network->resume(transfer.id);
-            const std::string_view piece(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            transfer.loaded += piece.size();
+            transfer.loaded += bytes.size();
             if (transfer.listener.onProgress)
-                transfer.listener.onProgress({piece, transfer.loaded, total});
+                transfer.listener.onProgress({bytes, transfer.loaded, total});
         });
     };
     const auto onEnd = [this, deliver](std::optional<Failure> failure) {
         deliver([this, failure = std::move(failure)](Transfer& transfer) { end(transfer, failure); });
     };
-    network->start(id, {request, url, isProbe}, {onPiece, onEnd});
+    network->start(id, {{url.toEncoded().toStdString(), request.body, request.headers}, caFile, isProbe, isLocal(url)},
+                   {onPiece, onEnd});
     return Handle(ticket);
 }
 

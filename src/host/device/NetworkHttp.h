@@ -10,7 +10,7 @@ namespace host {
 
 class NetworkThread;
 
-/// Needs a QCoreApplication, and must go before the event loop does. Costs nothing until the first request. A host name
+/// Must go before the event loop does. Costs nothing until the first request. A host name
 /// under the reserved ".example" fails as the next event, without any lookup.
 class NetworkHttp final : public platform::Http {
 public:

@@ -1,156 +1,100 @@
 #include "host/device/NetworkThread.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <csignal>
+#include <limits>
 
 namespace host {
 
 namespace {
 
-constexpr qint64 largestPiece = qint64{1} << 20U;  // bytes; a download holds about three of these at most
-constexpr int silenceLimitMs = 60'000;
-constexpr int probeLimitMs = 15'000;
-constexpr int firstErrorStatus = 400;
-
-int statusOf(const QNetworkReply& reply)
+CURLM* newMulti()
 {
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return curl_multi_init();
 }
 
-std::optional<std::uint64_t> totalOf(const QNetworkReply& reply)
+/// Writing to a connection that the server has closed must fail, and not end the process.
+void blockBrokenPipeSignal()
 {
-    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
-    return length.isValid() && length.toLongLong() >= 0 ? std::optional(length.toULongLong()) : std::nullopt;
-}
-
-std::optional<platform::Failure> failureOf(const QNetworkReply& reply, bool isProbe)
-{
-    const int status = statusOf(reply);
-    if (isProbe && status != 0)
-        return std::nullopt;
-    if (status >= firstErrorStatus)
-        return platform::Failure{"the server answered with status " + std::to_string(status)};
-    if (reply.error() != QNetworkReply::NoError)
-        return platform::Failure{reply.errorString().toStdString()};
-    return std::nullopt;
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 }  // namespace
 
-NetworkThread::NetworkThread(std::string caFile)
-    : caFile(std::move(caFile))
-    , anchor(new QObject)
+NetworkThread::NetworkThread()
+    : multi(newMulti())
+    , thread([this] { run(); })
 {
-    anchor->moveToThread(&thread);
-    QObject::connect(&thread, &QThread::finished, anchor, &QObject::deleteLater);
-    thread.start();
 }
 
 NetworkThread::~NetworkThread()
 {
-    QMetaObject::invokeMethod(anchor, [this] {
-        while (!exchanges.empty())
-            drop(exchanges.begin()->first);
-        thread.quit();
-    });
-    thread.wait();
+    order([this] { running = false; });
+    thread.join();
 }
 
-void NetworkThread::start(Id id, Request request, Reports reports)
+void NetworkThread::start(Id id, Exchange::Request request, Exchange::Reports reports)
 {
-    QMetaObject::invokeMethod(anchor, [this, id, request = std::move(request), reports = std::move(reports)] {
-        QNetworkReply* reply = send(request);
-        reply->setReadBufferSize(largestPiece);
-        exchanges[id] = {reply, reports, request.isProbe};
-        QObject::connect(reply, &QNetworkReply::readyRead, anchor, [this, id] { advance(id); });
-        QObject::connect(reply, &QNetworkReply::finished, anchor, [this, id] { advance(id); });
+    order([this, id, request = std::move(request), reports = std::move(reports)] {
+        exchanges.try_emplace(id, multi, request, reports);
     });
 }
 
 void NetworkThread::resume(Id id)
 {
-    QMetaObject::invokeMethod(anchor, [this, id] {
-        if (const auto found = exchanges.find(id); found != exchanges.end()) {
-            found->second.paused = false;
-            advance(id);
-        }
+    order([this, id] {
+        if (const auto found = exchanges.find(id); found != exchanges.end())
+            found->second.resume();
     });
 }
 
 void NetworkThread::abort(Id id)
 {
-    QMetaObject::invokeMethod(anchor, [this, id] { drop(id); });
+    order([this, id] { exchanges.erase(id); });
 }
 
-QNetworkReply* NetworkThread::send(const Request& request)
+void NetworkThread::order(std::function<void()> action)
 {
-    if (!manager)
-        manager = new QNetworkAccessManager(anchor);
-    if (request.isProbe)
-        return manager->head(prepare(request));
-    if (request.http.body)
-        return manager->post(prepare(request), QByteArray::fromStdString(*request.http.body));
-    return manager->get(prepare(request));
+    // Woken under the lock, since the last order lets the thread clean `multi` up.
+    const std::lock_guard lock(ordersMutex);
+    orders.push_back(std::move(action));
+    curl_multi_wakeup(multi);
 }
 
-QNetworkRequest NetworkThread::prepare(const Request& request)
+void NetworkThread::run()
 {
-    QNetworkRequest prepared(request.url);
-    prepared.setTransferTimeout(request.isProbe ? probeLimitMs : silenceLimitMs);
-    if (request.isProbe)
-        prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-
-    // While HTTP/2 is on offer, aborting a request whose connection is still being made leaves the next one unsent.
-    prepared.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-
-    // Unpacked on the way, a body would no longer have the length that was announced for it.
-    prepared.setRawHeader("Accept-Encoding", "identity");
-    if (request.http.body)
-        prepared.setRawHeader("Content-Type", "application/octet-stream");
-    for (const auto& [name, value] : request.http.headers)
-        prepared.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-
-    if (!caFile.empty() && request.url.scheme() == u"https")
-        prepared.setSslConfiguration(tlsWithOwnAuthority());
-    return prepared;
-}
-
-const QSslConfiguration& NetworkThread::tlsWithOwnAuthority()
-{
-    if (!tls) {
-        // Naming one authority ends Qt's own search for the system's, so those are named as well.
-        tls = QSslConfiguration::defaultConfiguration();
-        tls->addCaCertificates(QSslConfiguration::systemCaCertificates());
-        tls->addCaCertificates(QString::fromStdString(caFile));
+    blockBrokenPipeSignal();
+    while (running) {
+        curl_multi_poll(multi, nullptr, 0, std::numeric_limits<int>::max(), nullptr);
+        carryOutOrders();
+        advanceExchanges();
     }
-    return *tls;
+    exchanges.clear();
+    curl_multi_cleanup(multi);
 }
 
-void NetworkThread::advance(Id id)
+void NetworkThread::carryOutOrders()
 {
-    Exchange& exchange = exchanges.at(id);
-    QNetworkReply& reply = *exchange.reply;
-    if (exchange.paused)
-        return;
-    const bool refused = statusOf(reply) >= firstErrorStatus;
-    if (!refused && reply.isOpen() && reply.bytesAvailable() > 0) {
-        exchange.paused = true;
-        exchange.reports.onPiece(reply.read(std::min(reply.bytesAvailable(), largestPiece)), totalOf(reply));
-    } else if (refused || reply.isFinished()) {
-        exchange.reports.onEnd(failureOf(reply, exchange.isProbe));
-        drop(id);
+    std::vector<std::function<void()>> taken;
+    {
+        const std::lock_guard lock(ordersMutex);
+        taken.swap(orders);
     }
+    for (const auto& action : taken)
+        action();
 }
 
-void NetworkThread::drop(Id id)
+void NetworkThread::advanceExchanges()
 {
-    if (const auto dropped = exchanges.extract(id)) {
-        QNetworkReply* reply = dropped.mapped().reply;
-        reply->disconnect(anchor);
-        // Queued, since a reply must not be aborted from inside one of its own signals.
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        reply->deleteLater();
-    }
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count))
+        Exchange::finish(message->easy_handle, message->data.result);
+    for (auto entry = exchanges.begin(); entry != exchanges.end();)
+        entry = entry->second.report() ? exchanges.erase(entry) : std::next(entry);
 }
 
 }  // namespace host
