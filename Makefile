@@ -40,6 +40,12 @@ audio-check: audio-packages
 audio-packages:
 	@scripts/install-packages content/sound/remake/packages.txt
 
+.PHONY: tidy
+tidy: packages
+	@scripts/install-packages scripts/tidy-packages.txt
+	cmake --preset check
+	run-clang-tidy -quiet -p build/check $(FILES)
+
 format:
 	@clang-format -i $(SOURCES)
 
