@@ -14,7 +14,9 @@ protected:
     }
 };
 
-TEST_F(Language, FollowsTheDeviceAndTheEdition)
+using LanguageRule = OfflineTest;
+
+TEST_F(LanguageRule, FollowsTheDeviceAndTheEdition)
 {
     const std::vector<std::array<std::string, 3>> cases{
         {"en", "wobbet", "us"},     {"en-US", "wobbet", "us"},  {"en-AU", "wobbet", "qe"},  {"fr-FR", "wobbet", "us"},
