@@ -6,12 +6,14 @@ REST = Pose()
 OFF_STAGE = 440  # units: far enough to be out of sight from anywhere in a scene
 
 
+def flipped(pose):
+    """The same pose to the other side."""
+    return pose._replace(x=-pose.x, lean=-pose.lean, top=-pose.top, look=-pose.look, kick=-pose.kick,
+                         left=pose.right, right=pose.left)
+
+
 def mirrored(move):
-    """The same move to the other side."""
-    def flip(pose):
-        return pose._replace(x=-pose.x, lean=-pose.lean, top=-pose.top, look=-pose.look, kick=-pose.kick,
-                             left=pose.right, right=pose.left)
-    return Move({time: flip(pose) for time, pose in move.poses.items()}, move.loops, move.beat)
+    return Move({time: flipped(pose) for time, pose in move.poses.items()}, move.loops, move.beat)
 
 
 def arms(degrees, **rest):

@@ -11,8 +11,8 @@ from ..pieces import bright, confetti, lettering
 from . import steps
 from .video import GREETING, LEAD, extra
 
-SINGER = (160, 498)
-SPOTLIGHT = (160, 268, 1.65)  # where a letter is while it is sung, and its scale
+SINGER = (160, 500, .95)
+SPOTLIGHT = (160, 262, 1.65)  # where a letter is while it is sung, and its scale
 ROW_Y = 142
 ROW_GAP = 61
 ROW_SCALE = .8
@@ -44,18 +44,18 @@ def _row(count, gap):
 def _letters_line(video, line):
     """The balloons gather, show what their letters stand for, and float away before the next line."""
     sung = [(frame, text) for frame, text in line.syllables if text in LETTERS]
-    gathered = min(sung[-1][0] + 12, line.beat(6))
+    gathered = sung[-1][0] + 10
     ends = [frame for frame, _ in sung[1:]] + [gathered]
     for index, ((frame, letter), end, x) in enumerate(zip(sung, ends, _row(len(sung), ROW_GAP))):
         balloon = video.pop(frame, _balloon(letter), *SPOTLIGHT)
         balloon.move(max(end - 2, frame + 6), end + 4, "out", x=x, y=ROW_Y, scale=ROW_SCALE)
-        shown = max(end + 6, sung[-1][0] + 4 if end < gathered else 0)
+        shown = end + 4
         picture = video.pop(shown + LEAD, letter_prop(LETTERS[letter]).rest, x, ROW_Y + PICTURE_DROP, .33)
         if shown + 8 < line.beat(6):
             balloon.on([line.beat(5.5) + index], motions.HOP)
-        off = line.beat(7.2) + index
+        off = max(line.beat(7.2), gathered + 18) + index
         for thing, drop in ((balloon, 0), (picture, PICTURE_DROP)):
-            thing.move(off, off + 12, "in", y=ABOVE_THE_SKY + drop).until(off + 12)
+            thing.move(off, off + 14, "in", y=ABOVE_THE_SKY + drop).until(off + 14)
 
 
 def _big_and_small(video, line):

@@ -49,20 +49,19 @@ def _sail(video):
                       y=y if turn % 2 else y - depth)
 
     swell(video.beat(2), 10, 6)
-    boat.move(wave.start - 4, wave["wave"], y=y - 34, rotation=-13).move(wave["wave"], wave["down"], y=y - 52)
+    boat.move(wave.start - 4, wave["wave"], y=y - 34, rotation=-13).move(wave["wave"], wave["down"], y=y - 46)
     boat.move(wave["down"], wave["slide"], "in", y=y + 6, rotation=11).move(wave["slide"], fish.start, y=y)
     swell(fish.start, 4, 6)
     swell(bobbing.start, 4, 16, step=.5)
     swell(wind.start, 4, 6)
     swell(foam.start, 4, 16, step=.5)
-    boat.move(home.start, home["home"], x=x - 36)
+    boat.move(home.start, home["home"], x=x - 34)
     swell(home.beat(4), 4, 5)
 
 
-def _drift(video, symbol, y, start, end, scale=1):
+def _drift(video, symbol, y, start, end):
     """What the boat sails past goes by from right to left."""
-    return video.add(symbol, OFF_RIGHT - 60, y, scale, start=start).move(start, end, "linear", x=OFF_LEFT + 60) \
-        .until(end)
+    video.add(symbol, OFF_RIGHT - 60, y, start=start).move(start, end, "linear", x=OFF_LEFT + 60).until(end)
 
 
 def _gull(video, line):
@@ -70,10 +69,10 @@ def _gull(video, line):
     gull = Clip(8)
     gull.place(sea["gull"])
     gull.place(sea["gull-wing"]).key(5, scaleY=-.6).key(8, scaleY=.8)
-    flying = video.add(gull, OFF_RIGHT - 70, 130, start=line.start - 14).move(line.start - 14, line["sail"], "out",
-                                                                              x=250, y=186)
+    flying = video.add(gull, OFF_RIGHT, 130, start=line.start - 14)
+    flying.move(line.start - 14, line["sail"], "out", x=250, y=186)
     flying.on([line["i"], line["too"]], motions.HOP)
-    flying.move(line.beat(4), line.beat(6.5), "in", x=OFF_LEFT + 50, y=10).until(line.beat(6.5))
+    flying.move(line.beat(4), line.beat(6.5), "in", x=OFF_LEFT, y=-40).until(line.beat(6.5))
 
 
 def _fish(video, line):
@@ -93,22 +92,23 @@ def film(video):
     for index, start in enumerate(range(GREETING, home.start - 60, 45)):
         _drift(video, sea["ripple"], (470, 318, 520, 440)[index % 4], start, start + 130)
     _drift(video, sea["buoy"], 312, first.start - 30, wave.start)
-    video.add(sea["island"], OFF_RIGHT, 340, start=home.start - 8).move(home.start - 8, home["home"], "out", x=282)
+    video.add(sea["island"], OFF_RIGHT, 340, start=home.start - 8).move(home.start - 8, home["home"], "out", x=272)
     _gull(video, asking)
     _sail(video)
 
-    swell = video.add(sea["wave"], OFF_RIGHT + 30, 424, start=wave.start - 14)
-    swell.move(wave.start - 14, wave["wave"] + 6, "linear", x=170).move(wave["wave"] + 6, wave["down"], "linear", x=130)
-    swell.move(wave["down"], fish.start + 6, "linear", x=OFF_LEFT - 30).until(fish.start + 6)
+    crest = wave["wave"] + 6
+    roller = video.add(sea["wave"], OFF_RIGHT + 30, 424, start=wave.start - 14)
+    roller.move(wave.start - 14, crest, "linear", x=170).move(crest, wave["down"], "linear", x=130)
+    roller.move(wave["down"], fish.start + 6, "linear", x=OFF_LEFT - 30).until(fish.start + 6)
     _fish(video, fish)
     for index, y in enumerate((230, 290, 190, 260)):
         video.fly(wind.start - 4 + 6 * index, sea["wind"], (-10, y), (84, y - 12), frames=18)
     for index, frame in enumerate(wind.every("sings", "us", "a", "song")):
-        video.fly(frame, extra("note"), (170, 230), (200 + 28 * index, 130 + 22 * (index % 2)), frames=20, scale=1.4)
+        video.fly(frame, extra("note"), (170, 230), (186 + 34 * index, 130 + 44 * (index % 2)), frames=20, scale=1.4)
     for index, x in enumerate((50, 250, 110, 200, 70, 270, 150, 230, 40, 180)):
         video.fly(foam.start + 5 * index, sea["foam"], (x, 430), (x - 26, 446 + 18 * (index % 3)), frames=20)
     for index in range(3):
-        video.fly(home["home"] + 8 * index, extra("heart"), (284, 240), (250 + 22 * index, 160), frames=22, scale=1.2)
+        video.fly(home["home"] + 8 * index, extra("heart"), (270, 240), (236 + 22 * index, 160), frames=22, scale=1.2)
     video.answer_taps(205, 320, extra("bubble"))
 
     video.act(GREETING, "wave")

@@ -3,7 +3,7 @@
 from content.cast import Pose
 from content.cast.moves import arms
 from content.studio import Clip, Svg, parts
-from content.studio.palette import WHITE, YELLOW, mix
+from content.studio.palette import ORANGE, WHITE
 
 from .. import motions
 from ..motions import HOME, Step
@@ -12,7 +12,7 @@ from . import steps
 from .video import GREETING, extra
 
 SINGER = (160, 380, .92)
-NUMERALS_Y = 168
+NUMERALS_Y = 156
 NESTS = [(38 + 61 * (index % 5), 442 + 68 * (index // 5)) for index in range(10)]
 NUMBER_SYLLABLES = ("one", "two", "three", "four", "five", "six", "sev", "eight", "nine", "ten")
 
@@ -35,11 +35,13 @@ def _counted(lines):
 
 
 def _chick():
+    """It flaps as it hatches."""
     art = parts("songs/chick.svg")
     chick = Clip(18)
     for side in (-1, 1):
-        chick.place(art["wing"], x=side * art["wing"].home[0], scaleX=side).key(4, rotation=-50 * side) \
-            .key(8, rotation=0).key(12, rotation=-50 * side).key(16, rotation=0)
+        wing = chick.place(art["wing"], x=side * art["wing"].home[0], scaleX=side)
+        for flap in (4, 12):
+            wing.key(flap, rotation=-50 * side).key(flap + 4, rotation=0)
     chick.place(art["chick"])
     chick.stop(chick.frames)
     return chick
@@ -47,8 +49,8 @@ def _chick():
 
 def _hatch(video, frame, index):
     art, (x, y) = parts("songs/chick.svg"), NESTS[index]
-    egg = video.add(art["egg"], x, y).on([video.beat(2 + index / 2), frame - 8], ROCK).until(frame - 1)
-    chick = video.pop(frame + 1, _chick(), egg.x, egg.y)
+    video.add(art["egg"], x, y).on([video.beat(2 + index / 2), frame - 8], ROCK).until(frame - 1)
+    chick = video.pop(frame + 1, _chick(), x, y)
     video.fly(frame, art["shell"], (x, y - 30), (x + 18, y - 74), frames=10)
     return chick
 
@@ -67,6 +69,7 @@ def film(video):
     first, second, third, ten, *again, hooray = video.lines
     hatchings, recount = _counted([first, second, third, ten]), _counted(again)
 
+    video.notes(NUMERALS_Y, video.beat(3), first.start - 4)
     for row, line in enumerate((first, second, third)):
         for column in range(3):
             number = 3 * row + column + 1
@@ -80,7 +83,7 @@ def film(video):
     numeral.on([hooray["count"], hooray["ray"], hooray.beat(12)], motions.SWELL)
 
     video.add(video.singer, *SINGER)
-    glow = Svg(f'<circle r="30" fill="{mix(YELLOW, WHITE, .7)}"/>')
+    glow = Svg(f'<circle r="29" fill="{WHITE}" stroke="{ORANGE}" stroke-width="3"/>')
     for frame, (x, y) in zip(recount, NESTS, strict=True):
         video.pop(frame, glow, x, y - 25)
     chicks = [_hatch(video, frame, index) for index, frame in enumerate(hatchings)]

@@ -1,6 +1,7 @@
 """The garden song: a seed is planted, gets sun and rain, and grows into a flower that the bees dance round."""
 
 import math
+from itertools import pairwise
 
 from content.cast import Pose
 from content.cast.moves import arms
@@ -10,13 +11,13 @@ from content.studio import Clip, parts
 from .. import motions
 from ..motions import HOME, Step
 from . import steps
-from .video import GREETING, extra, group
+from .video import GREETING, extra, sun
 
-SINGER = (72, 488, .86)
-BED = (212, 470)  # where the seed goes into the soil
+SINGER = (84, 488, .84)
+BED = (218, 470)  # where the seed goes into the soil
 STEM_HEIGHT = 200
 LEAVES = ((70, 1), (112, -1))  # height up the stem, and side
-FLIGHT = (92, 74)  # the radii of the bees' round
+FLIGHT = (88, 96)  # the radii of the bees' round
 ROUND_BEATS = 4
 
 PRESENT = steps.bob(Pose(tall=1.06, lean=7, right=25, reach=1.25, top=-12, look=8, nod=-3),
@@ -65,9 +66,9 @@ def _head(video):
 
 
 def _seed(video, here, tuck):
-    seed = video.pop(here["seed"], parts("songs/garden.svg")["seed"], 206, 290, 1.5)
-    seed.move(here["ti"] - 2, here["ti"] + 4, "back", scale=.9)
-    seed.move(here["round"] - 2, here["round"] + 12, scale=1.3, rotation=360).play(here["round"] + 13, {0: HOME})
+    seed = video.pop(here["seed"], parts("songs/garden.svg")["seed"], 200, 250, 2)
+    seed.move(here["ti"] - 2, here["ti"] + 4, "back", scale=1.1)
+    seed.move(here["round"] - 2, here["round"] + 12, scale=1.7, rotation=360).play(here["round"] + 13, {0: HOME})
     seed.move(tuck.start, tuck["bed"], "bounce", x=BED[0], y=BED[1] - 36, scale=.9)
     for frame, depth in ((tuck["down"], -22), (tuck["un"], -10), (tuck["ground"], 8)):
         seed.move(frame - 2, frame + 3, "out", y=BED[1] + depth, scale=.9 if depth < 0 else .5)
@@ -75,29 +76,36 @@ def _seed(video, here, tuck):
 
 
 def _weather(video, line):
-    sun, weather = parts("letters/sun.svg"), parts("songs/weather.svg")
-    video.pop(line["sun"], group(sun["body.rays"], sun["body"], sun["body.eyes"]), 64, 122, .58) \
-        .on([line.beat(8), line.beat(16), line.beat(24), line.beat(36)], motions.SWELL)
+    video.pop(line["sun"], sun(), 64, 122, .58).on(map(line.beat, (8, 16, 24, 36)), motions.SWELL)
     for index in range(10):
         start, x = line["rain"] + 3 * index, BED[0] + (-34, 10, -12, 34)[index % 4]
         video.add(extra("drop"), x, 226, start=start).move(start, start + 10, "in", y=BED[1] - 22).until(start + 10)
-    video.pop(line["rain"], weather["cloud"], BED[0], 204, .72).move(line["know"], line.beat(8.5), "in", x=520) \
-        .until(line.beat(8.5))
+    cloud = video.pop(line["rain"], parts("songs/weather.svg")["cloud"], BED[0], 204, .72)
+    cloud.move(line["know"], line.beat(8.5), "in", x=520).until(line.beat(8.5))
 
 
 def _bees(video, buzz, breeze):
     """Each flies in on a word to its place round the flower, and they circle it to the end."""
     middle = (BED[0] - 14, BED[1] - STEM_HEIGHT - 6)
-    for index, frame in enumerate(buzz.every("buzz", "bees")):
-        def place(turns):
-            angle = math.tau * (turns + index / 3)
-            return {"x": middle[0] + FLIGHT[0] * math.sin(angle), "y": middle[1] - FLIGHT[1] * math.cos(angle) * 1.2}
 
-        bee = video.add(_bee(), -130, 200 + 30 * index, .85, start=frame - 12)
-        bee.move(frame - 12, frame + 2, "out", **place(0))
+    def place(turns):
+        angle = math.tau * turns
+        return {"x": middle[0] + FLIGHT[0] * math.sin(angle), "y": middle[1] - FLIGHT[1] * math.cos(angle)}
+
+    for index, frame in enumerate(buzz.every("buzz", "bees")):
+        bee = video.add(_bee(), -130, 200 + 30 * index, .34, start=frame - 12)
+        bee.move(frame - 12, frame + 2, "out", **place(index / 3))
         bee.on([at for at in map(buzz.beat, (2, 4, 6)) if at > frame + 4], motions.HOP)
-        for step in range(36):
-            bee.move(breeze.beat(step / 3), breeze.beat((step + 1) / 3), "linear", **place((step + 1) / 3 / ROUND_BEATS))
+        for start, end in pairwise(third / 3 for third in range(37)):
+            bee.move(breeze.beat(start), breeze.beat(end), "linear", **place(index / 3 + end / ROUND_BEATS))
+
+
+def _butterfly(video):
+    """It crosses the empty garden during the introduction."""
+    butterfly = video.add(counted_prop("butterfly").rest, 70, 200, 1.1)
+    for beat, (x, y) in enumerate(((100, 150), (140, 220), (180, 160), (220, 220), (270, 170), (350, 200), (460, 150))):
+        butterfly.move(video.beat(1.5 + beat), video.beat(2.5 + beat), x=x, y=y, rotation=14 if beat % 2 else -10)
+    butterfly.until(video.beat(8.5))
 
 
 def _bee():
@@ -106,26 +114,25 @@ def _bee():
     bee.place(art["body.wings"]).key(3, "hold", scaleY=.6)
     for name in ("body", "body.eyes"):
         bee.place(art[name])
-    small = Clip()
-    small.place(bee, scale=.4)
-    return small
+    return bee
 
 
 def film(video):
     here, tuck, weather, up, buzz, breeze = video.lines
     art = parts("songs/garden.svg")
+    _butterfly(video)
     _weather(video, weather)
     _plant(video)
     _seed(video, here, tuck)
     video.add(art["soil"], *BED).on([tuck["ground"], weather["what"], weather["you"]],
                                     {0: HOME, 2: Step(wide=1.06, tall=.86), 5: Step(tall=1.08), 8: HOME})
-    for frame, x in zip(up.every("grow"), (150, 288, 250)):
-        video.pop(frame, counted_prop("flower").rest, x, 490 if x != 288 else 446, .85)
+    for frame, place in zip(up.every("grow"), ((168, 492), (294, 440), (268, 492))):
+        video.pop(frame, counted_prop("flower").rest, *place, .85)
     video.add(video.singer, *SINGER)
     _bees(video, buzz, breeze)
-    for index, y in enumerate((200, 330, 150)):
+    for index, y in enumerate((226, 310, 204)):
         video.fly(breeze["gar"] + 7 * index, parts("songs/sea.svg")["wind"], (0, y), (90, y - 14), frames=20)
-    video.answer_taps(84, 424, extra("heart"))
+    video.answer_taps(96, 424, extra("heart"))
 
     video.act(GREETING, "wave")
     video.dance(video.beat(6), steps.SKIP)

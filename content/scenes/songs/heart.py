@@ -10,8 +10,8 @@ from . import steps
 from .video import GREETING, extra
 
 HEART = (160, 196, .85)
-SINGER = (96, 480, .92)
-TEDDY = (240, 480)
+SINGER = (102, 480, .9)
+TEDDY = (246, 480)
 HUG_REACH = 22  # units by which each comes towards the other
 
 THUMP = {0: HOME, 2: Step(wide=1.2, tall=1.16, ease="out"), 5: Step(wide=.96, tall=.97), 8: HOME}
@@ -62,31 +62,30 @@ def _hearts(video, frame, origin, targets, gap=3, scale=1.2):
 
 def film(video):
     first, smile, second, happy, hug, cuddles, third, love = video.lines
-    thumping = (first, second, third)
     x, y, _ = HEART
     video.add(art("songs/back-hearts.svg"))
-    for line in thumping:
+    for line in (first, second, third):
         _hearts(video, line["heart"], (x, y), ((36, 150), (284, 160), (52, 270), (268, 276)), gap=1)
     _hearts(video, love["you"], (x, y), ((30, 110), (290, 290), (130, 70), (30, 290), (290, 130), (200, 70)), 2, 1.6)
     heart = video.add(_big_heart(video), *HEART)
-    for line in thumping:
-        heart.on(line.every("thump", "heart"), THUMP)
-        if line is second:
-            heart.play(happy.start, motions.WOBBLE).on([happy["be"]], motions.HOP)
+    heart.on(first.every("thump", "heart") + second.every("thump", "heart"), THUMP)
+    heart.play(happy.start + 2, motions.WOBBLE).on([happy["be"]], motions.HOP)
+    heart.on([hug["hug"], hug["too"], cuddles["you"]], motions.SWELL).on(third.every("thump", "heart"), THUMP)
     heart.on([love["says"], love["i"], love["love"]], THUMP).on([love["you"], love.beat(16)], motions.SWELL)
 
+    video.add(parts("songs/teddy.svg")["shadow"], TEDDY[0] - HUG_REACH / 2, TEDDY[1])
     teddy = video.add(_teddy(video), *TEDDY)
     teddy.on([smile["smile"], happy["hap"], happy["be"]], motions.HOP)
-    teddy.move(hug["big"], hug["hug"], x=TEDDY[0] - HUG_REACH, rotation=-9).move(hug["and"], hug["kiss"] - 4, x=TEDDY[0])
-    teddy.play(hug["too"], motions.WOBBLE)
+    teddy.move(hug["big"], hug["hug"], x=TEDDY[0] - HUG_REACH, rotation=-9)
+    teddy.move(hug["and"], hug["kiss"] - 4, x=TEDDY[0]).play(hug["too"], motions.WOBBLE)
     for beat in range(6):
         teddy.move(cuddles.beat(beat - 1), cuddles.beat(beat), x=TEDDY[0] - HUG_REACH, rotation=-2 if beat % 2 else -9)
     teddy.move(cuddles.beat(6), cuddles.beat(7), x=TEDDY[0])
     teddy.on([*third.every("thump"), love["you"], love.beat(12), love.beat(14), love.beat(16)], motions.HOP)
     video.add(video.singer, *SINGER)
 
-    for index, target in enumerate(((196, 330), (290, 340))):
-        video.fly(smile["smile"] + 3 * index, extra("twinkle"), (TEDDY[0], 380), target)
+    for side in (-1, 1):
+        video.fly(smile["smile"], extra("twinkle"), (TEDDY[0] + 30 * side, 340), (TEDDY[0] + 50 * side, 310))
     _hearts(video, hug["hug"], (172, 380), ((130, 310), (176, 296), (220, 312)))
     video.fly(hug["kiss"], parts("songs/teddy.svg")["kiss"], (130, 416), (226, 392), frames=15, scale=1.2)
     _hearts(video, cuddles["cud"], (172, 380), ((120, 316), (224, 310), (170, 296), (96, 330), (250, 326)), gap=8)

@@ -7,22 +7,24 @@ from content.studio import Clip, parts
 from .. import motions
 from ..motions import HOME, Step
 from . import steps
-from .video import GREETING, START, extra, group
+from .video import GREETING, START, extra, group, sun
 
 SINGER = (160, 470)
-CLOUD = (150, 134)
-PUDDLES = (64, 160, 256)
+CLOUD = (158, 140)
+PUDDLES = (72, 160, 248)
 PUDDLE_Y = 474
 NOSE_HEIGHT = {"wobbet": 54, "tazzle": 80}
 FALL_FRAMES = 8
 SHOWER_FRAMES = 16
-SHOWER = ((-118, 0), (-72, 9), (-96, 5), (84, 3), (110, 12), (134, 7))  # each streak's x, and how late it sets off
+# Each streak's x from the cloud, and how many frames into its fall it begins.
+SHOWER = ((-124, 0), (-78, 9), (-100, 5), (-88, 13), (96, 3), (112, 11), (134, 7), (104, 14))
 NOTES_BEATS = 8
 
 SQUEEZE = {0: HOME, 2: Step(wide=1.05, tall=.92), 6: HOME}
 DODGE = steps.each_side(Pose(x=-8, tall=1.06, lean=-9, left=10, right=-10, reach=1.1, top=14, look=-5, nod=-5),
                         arms(-5, tall=.92, nod=-3, ease="in"))
-STROLL = steps.sway(Pose(lean=-6, left=-10, right=-30, top=10, look=-3, kick=22, eyes="happy"), 1)
+HOLDING_ON = Pose(lean=-3, left=-10, right=18, reach=1.05, top=10, look=-3, kick=22, eyes="happy")
+STROLL = {0: HOLDING_ON, 1: HOLDING_ON._replace(tall=.94, lean=3, left=-45, top=-10, look=3, kick=-22), 2: HOLDING_ON}
 SURPRISED = {0: arms(40, tall=.82, top=20, eyes="shut", ease="in"), .5: arms(10, tall=1.08, top=-14, eyes="happy"),
              1.2: arms(-20, top=6, eyes="happy")}
 
@@ -43,15 +45,15 @@ def _shower():
 
 def _splash(video, frame, x, y, height=34, scale=.7):
     for across, up in ((-.9, .7), (0, 1.1), (.9, .7)):
-        video.fly(frame, extra("drop"), (x, y), (x + across * min(height, 52), y - up * height), 8 + height // 20, scale)
+        target = (x + across * min(height, 40), y - up * height)
+        video.fly(frame, extra("drop"), (x, y), target, 8 + height // 20, scale)
 
 
 def _drip(video, frame, x, y):
     """A big drop that lands on that frame."""
     start = frame - FALL_FRAMES
-    drop = video.add(parts("songs/weather.svg")["drop"], (x + CLOUD[0]) / 2 if y < PUDDLE_Y - 20 else x, 176, .5,
-                     start=start)
-    drop.move(start, frame, "in", x=x, y=y - 12, scale=1).until(frame)
+    drop = video.add(parts("songs/weather.svg")["drop"], x, CLOUD[1] + 42, .5, start=start)
+    drop.move(start, frame, "in", y=y - 12, scale=1).until(frame)
     _splash(video, frame, x, y)
 
 
@@ -64,49 +66,49 @@ def _leap(start, end):
 
 
 def _sunshine(video, line):
-    sun = parts("letters/sun.svg")
     video.pop(line["hel"], parts("songs/weather.svg")["rainbow"], 160, 336)
-    face = video.add(group(sun["body.rays"], sun["body"], sun["body.eyes"]), *CLOUD, .3, start=line.start - 12)
+    face = video.add(sun(), *CLOUD, .3, start=line.start - 12)
     face.move(line.start - 12, line["hel"], y=CLOUD[1] + 10, scale=.85)
     face.on([line["sun"], line.beat(8), line.beat(10), line.beat(12)], motions.SWELL)
 
 
 def film(video):
-    nose, toes, umbrella, puddles, done, sun = video.lines
-    weather, brolly = parts("songs/weather.svg"), parts("letters/umbrella.svg")
+    nose, toes, umbrella, puddles, done, hello = video.lines
+    weather = parts("songs/weather.svg")
     x, y = SINGER
-    _sunshine(video, sun)
+    _sunshine(video, hello)
     for index, across in enumerate(PUDDLES):
         puddle = video.add(weather["puddle"], across, PUDDLE_Y, .4)
         for line, size in ((nose, .7), (toes, 1)):
             puddle.move(line.beat(index), line.beat(index + 1), "back", scale=size)
     video.add(_shower(), *CLOUD, start=GREETING).until(done["done"])
 
-    shelter = video.add(group(brolly["body"], brolly["body.canopy"]), x + 62, y - 70, 0, start=umbrella.start - 3)
-    shelter.move(umbrella.start - 3, umbrella["um"], "back", x=x + 28, y=y - 132, scale=1.2, rotation=-16)
+    brolly = group("letters/umbrella.svg", "body", "body.canopy")
+    shelter = video.add(brolly, x + 70, y - 70, 0, start=umbrella.start - 3)
+    shelter.move(umbrella.start - 3, umbrella["um"], "back", x=x + 40, y=y - 142, scale=1.25, rotation=-22)
     for beat in range(2, 7):
-        shelter.move(umbrella.beat(beat), umbrella.beat(beat + 1), rotation=-20 if beat % 2 else -8)
+        shelter.move(umbrella.beat(beat), umbrella.beat(beat + 1), rotation=-26 if beat % 2 else -18)
     shelter.move(umbrella.beat(7), puddles.beat(1), "in", x=520, y=150, rotation=50).until(puddles.beat(1))
     video.add(video.singer, x, y)
 
     drips = ("drip", "drop", "plip", "plop")
-    for line in (nose, toes, done, sun):
+    for line in (nose, toes, done, hello):
         for index, frame in enumerate(line.every(*drips)):
             across = PUDDLES[2 * (index % 2)]
-            if line is sun:
+            if line is hello:
                 _splash(video, frame, across, PUDDLE_Y, 44)
             else:
                 _drip(video, frame, across, PUDDLE_Y)
     _drip(video, nose["nose"], x, y - NOSE_HEIGHT[video.character])
     for side in (-1, 1):
-        _drip(video, toes["toes"], x + 30 * side, y - 6)
+        _drip(video, toes["toes"], x + 36 * side, y - 4)
     for beat in range(2, 7):
-        _drip(video, umbrella.beat(beat), x + (-40, 46)[beat % 2], y - 206)
+        _drip(video, umbrella.beat(beat), x + (-30, 50)[beat % 2], y - (212, 232)[beat % 2])
 
     cloud = video.add(weather["cloud"], *CLOUD)
     for line in (nose, toes, done):
         cloud.on([frame - FALL_FRAMES for frame in line.every(*drips)], SQUEEZE)
-    cloud.move(done["done"], sun["hel"], "in", x=-210).until(sun["hel"])
+    cloud.move(done["done"], hello["hel"], "in", x=-210).until(hello["hel"])
     video.answer_taps(x, y - 70, extra("drop"))
 
     video.act(GREETING, "wave")
@@ -120,14 +122,14 @@ def film(video):
     for leap, (start, end) in enumerate(zip(way, way[1:])):
         video.dance(puddles.beat(2 * leap - 1), _leap(start, end))
         for side in (-1, 1):
-            _splash(video, puddles.beat(2 * leap), x + end + 36 * side, PUDDLE_Y, (60, 70, 120, 220)[leap], 1.1)
+            _splash(video, puddles.beat(2 * leap), x + end + 56 * side, PUDDLE_Y, (60, 70, 120, 220)[leap], 1.1)
     video.dance(done.start, DODGE, 4)
     video.dance(done.beat(4), steps.LOOK_UP, 4)
-    video.dance(sun.start, steps.SKIP, 4)
-    video.act(sun["hel"], "wave")
-    video.dance(sun.beat(8), steps.SKIP)
-    video.dance(sun.beat(10), steps.flourish(video.character))
-    video.act(sun.beat(12), "cheer")
+    video.dance(hello.start, steps.SKIP, 4)
+    video.act(hello["hel"], "wave")
+    video.dance(hello.beat(8), steps.SKIP)
+    video.dance(hello.beat(10), steps.flourish(video.character))
+    video.act(hello.beat(12), "cheer")
 
 
 def notes(video):
@@ -136,7 +138,7 @@ def notes(video):
         x = (26, 294)[index % 2]
         video.fly(START - 1 + video.beat(beat), extra("note"), (x, 380), (x, 290), frames=round(video.sung.beat * 1.8))
     clip = video.film
-    clip.label(1, "1")
-    clip.goto(START + round(NOTES_BEATS * video.sung.beat), START)
     clip.frames = START + round(NOTES_BEATS * video.sung.beat) + 1
+    clip.label(1, "1")
+    clip.goto(clip.frames - 1, START)
     return clip

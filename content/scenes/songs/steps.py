@@ -1,14 +1,9 @@
 """Dance figures that several songs use. A figure maps beats, from 0, to poses; one that repeats ends as it began."""
 
 from content.cast import Pose
-from content.cast.moves import arms, twirl
+from content.cast.moves import arms, flipped, twirl
 
 DOWN = arms(-25, tall=.9, top=8, nod=2, ease="in")
-
-
-def flipped(pose):
-    return pose._replace(x=-pose.x, lean=-pose.lean, top=-pose.top, look=-pose.look, kick=-pose.kick,
-                         left=pose.right, right=pose.left)
 
 
 def each_side(pose, between=DOWN, beats=1):

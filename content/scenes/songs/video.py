@@ -27,11 +27,16 @@ def extra(name):
     return parts("letters/extras.svg")[name]
 
 
-def group(*symbols):
+def group(file, *names):
+    """Those parts of a drawing, as one still thing."""
     clip = Clip()
-    for symbol in symbols:
-        clip.place(symbol)
+    for name in names:
+        clip.place(parts(file)[name])
     return clip
+
+
+def sun():
+    return group("letters/sun.svg", "body.rays", "body", "body.eyes")
 
 
 class Line:
@@ -107,7 +112,7 @@ class Video:
         self.film = Clip(self.sung.frames + 1)
         self.poses = {1: Pose()}
         self.singer = Clip()  # to be placed like any other thing; it is filled in once the dance is known
-        self._tap = None
+        self._hot_spot = None
 
     def beat(self, count):
         """The time that many beats into the song."""
@@ -132,6 +137,13 @@ class Video:
         """A clip that plays through and is gone."""
         self.add(clip, x, y, scale, start=frame).until(frame + clip.frames - 1)
 
+    def notes(self, y, first_hop, gone, start=None):
+        """Three big notes that hop in turn, for a passage with nothing else to show."""
+        for index, note in enumerate(parts("scenes/notes.svg").values()):
+            x = 70 + 90 * index
+            thing = self.pop(start + 2 * index, note, x, y) if start else self.add(note, x, y)
+            thing.on([first_hop + round(index * self.sung.beat)], motions.HOP).leave(gone)
+
     def dance(self, start, figure, beats=None):
         """The singer dances a figure from that frame, once, or over and over for that many beats."""
         for first in range(0, beats, round(max(figure))) if beats else [0]:
@@ -150,13 +162,14 @@ class Video:
 
     def answer_taps(self, x, y, symbol):
         """A tap around that point sets a few of these flying. Anywhere else it gets the app's own sparkle."""
-        self._tap = (_tap_target(symbol), x, y)
+        self._hot_spot = (_tap_target(symbol), x, y)
 
     def scene(self):
         # The mouth is left to the poses once the words are over.
         voice = sound.Line(self.sung.path, self.sung.frames, self.sung.text,
                            self.sung.loudness[:self.sung.lines[-1][1] + 3])
-        self.singer.place(perform(self.character, Move(self.poses), voice, self.film.frames))
+        dance = Move({frame - 1: pose for frame, pose in self.poses.items()})
+        self.singer.place(perform(self.character, dance, voice, self.film.frames))
         self.film.stop(self.film.frames)
 
         clip = Clip(START + self.sung.frames)
@@ -167,7 +180,7 @@ class Video:
         clip.place(Rect(*BLEED))  # a press that meets nothing would get no sparkle
         clip.place(self.film, end=START - 1)
         clip.place(self.film, start=START)
-        target, x, y = self._tap
+        target, x, y = self._hot_spot
         clip.place(target, "hotspot", x=x, y=y)
         return clip
 

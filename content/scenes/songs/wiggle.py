@@ -2,7 +2,6 @@
 
 from content.cast import Pose
 from content.cast.moves import arms
-from content.props import counted_prop
 from content.studio import Clip, parts
 
 from .. import motions
@@ -13,7 +12,7 @@ from .video import GREETING, extra, group
 
 SINGER = (160, 470, 1.12)
 PICTURE = (160, 196)
-FROGS = ((42, 478), (278, 478))
+FROGS = ((40, 484, .4), (280, 484, .4))
 LEAP = {0: HOME, 2: Step(y=4, wide=1.15, tall=.82), 7: Step(y=-70, wide=.92, tall=1.12, ease="out"),
         12: Step(y=4, wide=1.12, tall=.86, ease="in"), 15: HOME}
 SHIMMY = {0: HOME, 2: Step(rotation=-11), 6: Step(rotation=11), 8: HOME}
@@ -26,9 +25,9 @@ FROZEN = Pose(tall=1.1, lean=-6, left=55, right=-5, reach=1.25, top=-16, kick=40
 
 def _jump(height):
     """Springs on the first beat and lands on the second."""
-    return {0: arms(-50, tall=.76, top=12, nod=3), .6: arms(65, lift=height, tall=1.15, reach=1.25, top=-16, ease="out"),
-            1.2: arms(-5, tall=.8, top=16, eyes="happy", ease="in"), 1.6: arms(-30, tall=1.03, top=-8),
-            2: arms(-50, tall=.76, top=12, nod=3)}
+    crouch = arms(-50, tall=.8, top=12, nod=3)
+    return {0: crouch, .6: arms(65, lift=height, tall=1.15, reach=1.25, top=-16, ease="out"),
+            1.2: arms(-5, tall=.8, top=16, eyes="happy", ease="in"), 1.6: arms(-30, tall=1.03, top=-8), 2: crouch}
 
 
 def _wagging(video, still, moving, **swing):
@@ -51,6 +50,10 @@ def _bunny(video):
     return clip
 
 
+def _frog():
+    return group("numbers/frog.svg", "body", "body.eyes")
+
+
 def _clapping(video, claps, start, end):
     hand = parts("songs/actions.svg")["hand"]
     x, y = PICTURE
@@ -71,17 +74,15 @@ def _pictures(video):
     toes, nose, clap, dance, jump, sky, medley, stop = video.lines
     art = parts("songs/actions.svg")
     x, y = PICTURE
-    for index, note in enumerate(parts("scenes/notes.svg").values()):
-        for thing, line in ((video.add(note, 70 + 90 * index, y), None),
-                            (video.pop(dance["do"] + 2 * index, note, 70 + 90 * index, y), dance)):
-            beats = [dance.beat(4), dance.beat(5.5)] if line else [video.beat(2 + index), video.beat(5)]
-            thing.on(beats, motions.HOP).leave((jump if line else toes).start - 2)
+    video.notes(y, video.beat(3), toes.start - 2)
+    video.notes(y, dance.beat(4), jump.start - 2, start=dance["do"])
     foot = _wagging(video, "foot", ["toe-1", "toe-2", "toe-3", "toe-4", "toe-5"], rotation=(-18, 18), scaleY=(1, 1.2))
     video.pop(toes.start, foot, x, y).on([toes["toes"]], motions.SWELL).leave(nose.start - 1)
     video.pop(nose.start, _bunny(video), x, y + 16).on([nose["nose"]], motions.SWELL).leave(clap.start - 4)
     _clapping(video, [*clap.every("clap", "hands"), dance["clap"]], clap.start, dance["do"] - 2)
 
-    star = video.pop(jump.start, parts("shapes/emblems.svg")["star"], x, y - 40)
+    emblem = parts("shapes/emblems.svg")["star"]
+    star = video.pop(jump.start, emblem, x, y - 40)
     for across, down in ((-96, -14), (96, 4)):
         video.pop(jump["high"], art["cloud"], x + across, y + down).leave(medley.start - 2)
     star.on([jump["high"], sky["touch"] + 4], motions.SWELL).play(sky["sky"] + 3, motions.WOBBLE).leave(medley.start)
@@ -89,12 +90,11 @@ def _pictures(video):
 
     video.pop(medley.start, foot, x, y, .9).leave(medley["clap"] - 1, {0: HOME, 2: motions.GONE})
     _clapping(video, [medley["clap"] + 3], medley["clap"] + 3, medley["jump"] - 3)
-    video.pop(medley["jump"], counted_prop("frog").rest, x, y + 30, 1.8) \
-        .on([medley["jump"] + 6, medley["hop"] + 4], motions.HOP).leave(stop.start - 1)
+    big_frog = video.pop(medley["jump"], _frog(), x, y - 36, .62)
+    big_frog.on([medley["jump"] + 6, medley["hop"] + 4], motions.HOP).leave(stop.start - 1)
     video.pop(stop.start, _bunny(video), x, y + 16).leave(stop["stop"] - 2)
     video.pop(stop["stop"], art["stop"], x, y).leave(stop.beat(8))
-    video.pop(stop.beat(8.3), group(parts("shapes/emblems.svg")["star"]), x, y, 1.4) \
-        .on([stop.beat(10), stop.beat(12)], motions.SWELL)
+    video.pop(stop.beat(8.3), emblem, x, y - 20, 1.4).on([stop.beat(10), stop.beat(12)], motions.SWELL)
 
 
 def film(video):
@@ -102,7 +102,8 @@ def film(video):
     _pictures(video)
     video.add(video.singer, *SINGER)
     for place in FROGS:
-        frog = video.add(counted_prop("frog").rest, *place)
+        video.add(group("numbers/frog.svg", "shadow"), *place)
+        frog = video.add(_frog(), *place)
         frog.on([line.beat(beat) for line in (toes, nose) for beat in range(6)], SHIMMY)
         frog.on([line.beat(beat) for line in (clap, dance) for beat in (0, 2, 4, 6)], motions.HOP)
         frog.on([line.beat(beat) for line in (jump, sky) for beat in (0, 2, 4, 6)], LEAP)
