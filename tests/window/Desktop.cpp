@@ -29,7 +29,9 @@ class Display final : public testing::Environment {
             ASSERT_TRUE(server->waitForReadyRead(patience.count())) << "Xvfb did not start";
         qputenv("DISPLAY", ':' + server->readLine().trimmed());
         qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");  // nothing of the user's own desktop is touched
+        // Nothing of the user's own desktop is touched, and no real sensor is found.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
         application = host::startDesktop();
     }
 

@@ -90,6 +90,9 @@ protected:
 
     [[nodiscard]] std::string typed() const { return scene->textField("field")->text(); }
 
+    auto touch() { return QTest::touchEvent(window().windowHandle(), touchScreen.get()); }
+
+    const std::unique_ptr<QPointingDevice> touchScreen{QTest::createTouchDevice()};
     stage::ClipPtr scene;
     bool keepsBackKey = true;
     std::vector<std::string> happened;
@@ -139,8 +142,6 @@ TEST_F(Window, ResizingScalesThePictureAndThePresses)
 
 TEST_F(Window, ARestingPalmBlocksNoFinger)
 {
-    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
-    const auto touch = [&] { return QTest::touchEvent(window().windowHandle(), screen.get()); };
     touch().press(0, {300, 600});
     touch().stationary(0).press(1, onButton);
     touch().move(0, {310, 600}).stationary(1);
@@ -183,6 +184,7 @@ TEST_F(Window, ArrowsTiltAndTheSpaceBarShakes)
     EXPECT_TRUE(until([&] { return felt.x == 0; }));
     pressKey("space");
     EXPECT_TRUE(until([&] { return felt.y >= 1.5; }));
+    EXPECT_TRUE(until([this] { return errorsAbout("no accelerometer") == 1; }));
 }
 
 TEST_F(Window, ActivationIsToldOnlyOnARealChange)
@@ -219,6 +221,21 @@ TEST_F(Window, AnAlertTakesThePressesUntilItIsAnswered)
     pressKey("Return");
     EXPECT_THAT(next(1), ElementsAre("button 0"));
     EXPECT_TRUE(shows(onButton, green));
+}
+
+TEST_F(Window, AnAlertTakesFingersTooAlsoBesideARestingPalm)
+{
+    const auto alerts = platform::extensions().createContext("velmoran.AirAlert");
+    note(alerts->status.connect([this](const auto& status) { happened.push_back("button " + status.level); }));
+    touch().press(0, {300, 600});
+    alerts->call("AirAlertShowAlert", {"Title", "Message", "OK"});
+    touch().stationary(0).press(1, onButton);
+    touch().release(0, {300, 600}).release(1, onButton);
+
+    const QPoint onOk = dynamic_cast<host::AlertPanel&>(*window().childAt(onButton)).buttonArea(0).center().toPoint();
+    touch().press(0, onOk);
+    touch().release(0, onOk);
+    EXPECT_THAT(next(1), ElementsAre("button 0"));
 }
 
 TEST_F(Window, TheSpinnerShowsUntilItIsHidden)

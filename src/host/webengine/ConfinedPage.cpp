@@ -40,6 +40,10 @@ ConfinedPage::ConfinedPage(QWebEngineProfile& profile, WebPage::Reports reports,
         if (!retired)
             this->reports.onLocation();
     });
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        if (!retired)
+            this->reports.onFailure(QStringLiteral("the page's process has ended"));
+    });
     // A tapped link that asks for a window of its own is followed like any other.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](const QWebEngineNewWindowRequest& request) {
         if (request.isUserInitiated() && mayGoTo(request.requestedUrl()))

@@ -192,7 +192,8 @@ void StageWindow::movePointer(const QEventPoint& point, int finger)
 {
     const QPointF pixel = point.position() * devicePixelRatio();
     const stage::Point place = view.inverse().value_or(stage::Matrix{}).map(stage::Point{pixel.x(), pixel.y()});
-    const bool isOnStage = stageArea().contains(point.position().toPoint());
+    // Qt gives a second finger to whoever has the first, also where an alert or a page lies in between.
+    const bool isOnStage = stageArea().contains(point.position().toPoint()) && !childAt(point.position().toPoint());
     deliver([&] {
         if (point.state() == QEventPoint::Pressed && isOnStage)
             stage.pointer().down(place, finger);

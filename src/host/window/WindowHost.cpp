@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QThreadPool>
 
 namespace host {
 
@@ -64,6 +65,8 @@ std::unique_ptr<QApplication> startDesktop()
     quietenQt();
     QApplication::setDesktopSettingsAware(false);  // no widget of the desktop's theme is ever shown
     QApplication::setDesktopFileName(QString::fromStdString(name));
+    // Qt hands slices of every large fill to this pool. Waking many threads for them costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return std::make_unique<QApplication>(argumentCount, arguments.data());
 }
 
