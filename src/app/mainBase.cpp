@@ -69,8 +69,12 @@ void mainBase::stopTimeoutFromMenus()
 
 void mainBase::showScreenShot(bool show)
 {
-    if (thedisplayPreloadImage)
-        show ? thedisplayPreloadImage->takeScreenGrab() : thedisplayPreloadImage->destroy();
+    if (!thedisplayPreloadImage)
+        return;
+    if (show)
+        thedisplayPreloadImage->takeScreenGrab();
+    else
+        thedisplayPreloadImage->destroy();
 }
 
 void mainBase::setQuality(bool high, bool force)
@@ -84,7 +88,10 @@ void mainBase::playBKMusic(bool on, int index)
     if (!bkgrndMusic || (on && globalSettings::b_autoPlay_ReadMode))
         return;
     b_bkMusicPlaying = on;
-    on ? bkgrndMusic->playAudio(index) : bkgrndMusic->stopTheSound();
+    if (on)
+        bkgrndMusic->playAudio(index);
+    else
+        bkgrndMusic->stopTheSound();
 }
 
 void mainBase::fadeOutMusic()

@@ -28,21 +28,26 @@ void onNotPinned()
     platform::system().quit();
 }
 
+/// Nothing is left to do on exit: whoever changes a setting saves it at once.
+void onExisting() {}
+
 }  // namespace
 
 void main::listenToApplication()
 {
-    // There is nothing to do on exit: whoever changes a setting saves it at once.
     platform::Lifecycle& application = platform::lifecycle();
     applicationListeners.push_back(application.activated.connect(this, &main::onActivate));
     applicationListeners.push_back(application.deactivated.connect(this, &main::onDeactivate));
     applicationListeners.push_back(application.keyDown.connect(this, &main::checkKeyDown));
     applicationListeners.push_back(application.launched.connect(&main::onLaunch));
+    applicationListeners.push_back(application.exiting.connect(onExisting));
 }
 
 void main::onDeactivate()
 {
     pauseControllers(true);
+    if (thewobbetAudioSensor)
+        thewobbetAudioSensor->stop();
     if (currentFrame() == rootFrames::stageSetUp) {
         startHook.cancel();
         stop();
@@ -54,6 +59,8 @@ void main::onDeactivate()
 void main::onActivate()
 {
     pauseControllers(false);
+    if (thewobbetAudioSensor)
+        thewobbetAudioSensor->start();
     if (currentFrame() <= rootFrames::lastOfLogo) {
         platform::destroyAndDrop(theplayVideo);
         if (currentFrame() == rootFrames::stageSetUp)
@@ -77,8 +84,6 @@ void main::pauseControllers(bool paused)
         thesceneManager->pause(paused);
     if (theSettingsMenus)
         theSettingsMenus->pause(paused);
-    if (thewobbetAudioSensor)
-        paused ? thewobbetAudioSensor->stop() : thewobbetAudioSensor->start();
     if (!globalSettings::b_MuteAudio)
         platform::audio().setGlobalVolume(paused ? 0 : 1);
 }

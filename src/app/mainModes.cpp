@@ -5,6 +5,7 @@
 #include "app/catalogue/modePositions.h"
 #include "app/catalogue/sequences.h"
 #include "app/globalSettings.h"
+#include "app/movieChildren.h"
 #include "app/resizeForAndroid.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -45,8 +46,8 @@ void main::startMode(const catalogue::modePosition& position)
         onNavigation = [this, position](std::string_view /*direction*/) { addIdleMain(position.group); };
 
     platform::destroyAndDrop(thesceneManager);
-    thesceneManager =
-        platform::makeOwned<appcode::sceneManager>(*this, clip("loadswf"), theSparkleAnimation(), onNavigation);
+    thesceneManager = platform::makeOwned<appcode::sceneManager>(*this, requiredClip(*this, "loadswf"),
+                                                                 theSparkleAnimation(), onNavigation);
     thesceneManager->createSequence(position.sequence());
     addIdle(position.group.idleClips());
 }

@@ -7,6 +7,7 @@
 #include "app/crossCell/crossCellMenu.h"
 #include "app/crossCell/updater/updatingCrossSells.h"
 #include "app/globalSettings.h"
+#include "app/movieChildren.h"
 #include "app/playLogo.h"
 #include "app/playTips/playtipsloader.h"
 #include "app/resizeForAndroid.h"
@@ -60,8 +61,7 @@ void main::setUpStage()
     fit::setOverflow(clip("leftoverflow"), clip("rightoverflow"));
     fit::showOverFlowBorders(false);
 
-    if (const auto splash = child("mcSplash"))
-        splash->setVisible(false);
+    setChildVisible(*this, "mcSplash", false);
     armStartHook();
 }
 

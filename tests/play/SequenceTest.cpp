@@ -169,15 +169,23 @@ TEST_F(Sequence, ASlideCanUseMoreMasksThanThePoolBeginsWith)
     EXPECT_EQ(canvas->numChildren(), 4);
 }
 
-TEST_F(Sequence, TheFirstEntryCanSlideIn)
+TEST_F(Sequence, TheFirstEntryCanSlideInAndNeitherStartsNorMovesOnUntilItHasArrived)
 {
     transitionManager::theSpeed = 40;
-    start({{{layer("a")}}}, true);
+    auto scene = layer("a", {.children = {{"hotspot"}}});
+    scene.whatToDoAtStart = "play_addevents";
+    start({{{scene}}, {{layer("b")}}}, true);
+    const auto hotSpot = movie("a")->child("hotspot");
     EXPECT_GT(screenX("a"), 0);
     EXPECT_FALSE(movie("a")->isPlaying());
+    EXPECT_FALSE(hotSpot->visible());
+
+    next();
     host().runFrames(9);
+    ASSERT_EQ(shown(), Names{"a"});
     EXPECT_EQ(screenX("a"), 0);
     EXPECT_TRUE(movie("a")->isPlaying());
+    EXPECT_TRUE(hotSpot->visible());
 }
 
 TEST_F(Sequence, ADestroyedManagerLeavesNothingBehindAndIgnoresEveryCall)

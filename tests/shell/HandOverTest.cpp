@@ -1,6 +1,6 @@
 // Into a mode and out again: the home button, the keys, and what a suspend does meanwhile.
 #include "app/globalSettings.h"
-#include "app/mainBase.h"
+#include "app/main.h"
 #include "app/resizeForAndroid.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
@@ -150,6 +150,24 @@ TEST_F(HandOver, TheReturnDropsUnsavedSettingsAndTheOldModeSleepsThroughASuspend
     host().resume();
     EXPECT_EQ(platform::audio().globalVolume(), 1);
     EXPECT_FALSE(host().runUntil([] { return !platform::audio().playing().empty(); }, 30s));
+}
+
+TEST_F(HandOver, AResetStartsOverFromAModeAndLeavesTheBandsBehind)
+{
+    setup.width = 1080;
+    setup.height = 2340;
+    useBritishEnglish();
+    launchToMenu();
+    enterMode(1);
+    const auto root = std::static_pointer_cast<app::main>(host().stage().childAt(0));
+    host().perform([&] { root->resetAndClear(); });
+    EXPECT_FALSE(inMode());
+    EXPECT_EQ(root->currentFrame(), 1);
+
+    awaitMenu();
+    EXPECT_EQ(app::resizeForAndroid::stageHeight, 2340);
+    enterMode(2);
+    EXPECT_EQ(app::resizeForAndroid::stageHeight, 1902);
 }
 
 TEST_F(HandOver, AResumeLeavesMutedSoundOff)

@@ -79,11 +79,12 @@ void sceneManager::firstTimeLoaded()
             return;
         putOnCanvas(*group);
         group->setVisible(true);
-        startFirstLayer(*group);
-        if (group == layersManager.get())
+        if (group == layersManager.get()) {
             startFirstMainGroup();
-        else
+        } else {
+            startFirstLayer(*group);
             startMonitoringSwf(*group);
+        }
     }
     trackEntry();
 }
@@ -91,9 +92,12 @@ void sceneManager::firstTimeLoaded()
 void sceneManager::startFirstMainGroup()
 {
     if (!b_OnStartSideIn) {
+        startFirstLayer(*layersManager);
         TransitionCompleted();
         return;
     }
+    // The background is watched already. Were it to move on now, every later entry would stand where the slide stopped.
+    b_isloadingTransiting = true;
     thetransitionManager->setInitTransition(nullptr, *layersManager, transition::slideFromRight);
     thetransitionManager->startTrans();
     layersManager->parkAll();

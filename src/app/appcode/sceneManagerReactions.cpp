@@ -36,7 +36,10 @@ void sceneManager::playHotSpot(std::string_view label, swfLayer& layer, bool all
         loadPrevSeq(true);
     } else {
         thedetectMovement.stopDetecting();
-        allLayers ? playIdleAnimation(label) : layer.layer_gotoAndPlay(label);
+        if (allLayers)
+            layersManager->playAll(label, false);
+        else
+            layer.layer_gotoAndPlay(label);
     }
 }
 
@@ -46,18 +49,14 @@ void sceneManager::gotonextswf(bool exitAll)
         return;
     thedetectMovement.stopDetecting();
 
-    const auto playExit = [](const layers& group) {
-        for (const auto& layer : group.LayerLst)
-            layer->layer_gotoAndPlay("exit");
-    };
     if (const swfLayer* exitLayer = layersManager->getLayer("exit")) {
         layersManager->showLayer(exitLayer->name());
         sequenceRead(exitLayer->theswfDescription.whatToDoAtStart, *layersManager);
     } else {
-        playExit(*layersManager);
-        for (const sceneryRole& role : scenery()) {
-            if (exitAll)
-                playExit(*role.current);
+        layersManager->playAll("exit");
+        if (exitAll) {
+            for (const sceneryRole& role : scenery())
+                role.current->playAll("exit");
         }
     }
     theidleSounds.stopTimer();
@@ -118,10 +117,8 @@ bool sceneManager::playMovementVariants(std::string_view layerName)
 
 void sceneManager::playIdleAnimation(std::string_view label)
 {
-    if (!isRunning())
-        return;
-    for (const auto& layer : layersManager->LayerLst)
-        layer->layer_gotoAndPlay(label, false);
+    if (isRunning())
+        layersManager->playAll(label, false);
 }
 
 void sceneManager::playSparkleAnimation(const stage::Event& press)

@@ -32,7 +32,7 @@ swfDescription untouchable(std::string_view name, std::string file)
 }
 
 /// The arrows that slide on and back.
-swfDescription slide(std::string atStart = "", std::string atEnd = "gonextseq_stop")
+swfDescription slideDescription(std::string atStart = "", std::string atEnd = "gonextseq_stop")
 {
     swfDescription description = layer("slide", "abc/slide");
     description.whatToDoAtStart = std::move(atStart);
@@ -76,7 +76,7 @@ sceneEntry shape(const std::string& name, const std::string& background, std::st
 {
     swfDescription figure = layer(name, "shape/" + name);
     figure.whatToDoAtEnd = std::move(atEnd);
-    return {{figure, layer(name + "text", "shape/" + name + "text"), slide()},
+    return {{figure, layer(name + "text", "shape/" + name + "text"), slideDescription()},
             {layer(background, "shape/" + background)}};
 }
 
@@ -84,37 +84,39 @@ sceneEntry shape(const std::string& name, const std::string& background, std::st
 
 std::vector<sceneEntry> letters()
 {
-    std::vector<sceneEntry> entries{{{layer("intro", "abc/intro"), slide()}, {backgroundOfLetter('A')}}};
+    std::vector<sceneEntry> lstArray{{{layer("intro", "abc/intro"), slideDescription()}, {backgroundOfLetter('A')}}};
     for (char capital = 'A'; capital <= 'Z'; ++capital) {
         const std::string name = platform::lowerCased({&capital, 1});
         const std::string file = std::string("abc/") + capital;
-        entries.push_back(
-            {{layer(name, file), untouchable(name + "text", file + "text"), slide()}, {backgroundOfLetter(capital)}});
+        lstArray.push_back({{layer(name, file), untouchable(name + "text", file + "text"), slideDescription()},
+                            {backgroundOfLetter(capital)}});
     }
-    entries.push_back(alphabetSong());
-    return entries;
+    lstArray.push_back(alphabetSong());
+    return lstArray;
 }
 
 std::vector<sceneEntry> numbers()
 {
     constexpr int highest = 10;
-    std::vector<sceneEntry> entries{{{layer("intro123", "123/intro"), slide()}, {layer("back", "123/1back")}}};
+    std::vector<sceneEntry> lstArray{
+        {{layer("intro123", "123/intro"), slideDescription()}, {layer("back", "123/1back")}}};
     for (int number = 1; number <= highest; ++number)
-        entries.push_back({.mainLayers = {layer(std::to_string(number), "123/" + std::to_string(number)), slide()}});
-    entries.push_back({.mainLayers = {layer("song123", "123/song")}});
-    return entries;
+        lstArray.push_back(
+            {.mainLayers = {layer(std::to_string(number), "123/" + std::to_string(number)), slideDescription()}});
+    lstArray.push_back({.mainLayers = {layer("song123", "123/song")}});
+    return lstArray;
 }
 
 std::vector<sceneEntry> songs()
 {
-    const swfDescription blue = layer("backblue", "123/1back");
-    const swfDescription arrows = slide("play", "stop");
-    const sceneEntry bridge{{layer(songsBridge, "song/middleintro"), arrows}, {blue}};
+    const swfDescription bluebackDescription = layer("backblue", "123/1back");
+    const swfDescription arrows = slideDescription("play", "stop");
+    const sceneEntry bridge{{layer(songsBridge, "song/middleintro"), arrows}, {bluebackDescription}};
     return {
-        {{layer(songsIntro, "song/intro"), arrows}, {blue}},
+        {{layer(songsIntro, "song/intro"), arrows}, {bluebackDescription}},
         alphabetSong(),
         bridge,
-        {{layer("song2", "123/song")}, {blue}},
+        {{layer("song2", "123/song")}, {bluebackDescription}},
         bridge,
         alone(layer("song3", "song/songboat")),
         bridge,
@@ -133,7 +135,7 @@ std::vector<sceneEntry> songs()
 std::vector<sceneEntry> shapes()
 {
     return {
-        {{layer("intro_shape", "shape/intro"), layer("introtext", "shape/introtext"), slide()},
+        {{layer("intro_shape", "shape/intro"), layer("introtext", "shape/introtext"), slideDescription()},
          {layer("introback1", "shape/introback")}},
         shape("diamond", "diamondback"),
         shape("boat", "boatback", "gonextseqslide_stop"),

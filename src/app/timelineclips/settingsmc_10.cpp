@@ -1,6 +1,7 @@
 #include "app/timelineclips/settingsmc_10.h"
 
 #include "app/globalSettings.h"
+#include "app/rootFrames.h"
 
 namespace app::timelineclips {
 
@@ -35,7 +36,7 @@ void settingsmc_10::goNext()
     toggleListener.cancel();
     startListener.cancel();
     if (auto* root = dynamic_cast<stage::MovieClip*>(parent()))
-        root->gotoAndStop("startappiphone");
+        root->gotoAndStop(rootFrames::startAppLabel);
 }
 
 }  // namespace app::timelineclips

@@ -74,11 +74,17 @@ void idleSounds::playPrompt()
     if (icurrentSound < lstSounds.size())
         theSoundChannel = platform::audio().play(lstSounds[icurrentSound], {}, [this] { soundCompleted(); });
     else
-        soundCompleted();
+        startTimer1();
     thesceneController.playIdleAnimation("idleAnimation");
 }
 
 void idleSounds::soundCompleted()
+{
+    theSoundChannel.reset();
+    startTimer1();
+}
+
+void idleSounds::startTimer1()
 {
     if (++icurrentSound >= lstSounds.size()) {
         icurrentSound = 0;

@@ -34,6 +34,8 @@ private:
     void waitForPrompt();
     void playPrompt();
     void soundCompleted();
+    /// Moves on to the next clip, and waits for its turn.
+    void startTimer1();
     void clearTimer();
 
     sceneManager& thesceneController;

@@ -78,7 +78,10 @@ void detectMoveMovement::holdTilt(side tilted)
     if (reportedSide == tilted || platform::now() - tiltTime <= theDelayTime)
         return;
     reportedSide = tilted;
-    tilted == side::left ? theController->tiltLeft() : theController->tiltRight();
+    if (tilted == side::left)
+        theController->tiltLeft();
+    else
+        theController->tiltRight();
 }
 
 }  // namespace app::appcode::tiltAction

@@ -41,7 +41,10 @@ swfLayer* layers::showLayer(std::string_view name, bool play, bool keepOthers)
     for (const auto& layer : LayerLst) {
         if (layer->name() == name) {
             layer->setVisible(true);
-            play ? layer->layer_gotoAndPlay() : layer->layer_gotoAndStop();
+            if (play)
+                layer->layer_gotoAndPlay();
+            else
+                layer->layer_gotoAndStop();
         } else if (!keepOthers) {
             layer->setVisible(false);
             layer->park();
@@ -78,6 +81,12 @@ void layers::setVisible(bool visible)
 {
     for (const auto& layer : LayerLst)
         layer->setVisible(visible);
+}
+
+void layers::playAll(std::string_view label, bool playIfMissing)
+{
+    for (const auto& layer : LayerLst)
+        layer->layer_gotoAndPlay(label, playIfMissing);
 }
 
 void layers::parkAll()

@@ -30,6 +30,7 @@ public:
     swfLayer* addLayerToDisplay(std::string_view name);
 
     void setVisible(bool visible);
+    void playAll(std::string_view label, bool playIfMissing = true);
     void parkAll();
     void addEvents(bool arm, sceneManager* manager);
     void pause(bool paused);

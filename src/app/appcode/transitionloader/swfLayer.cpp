@@ -5,6 +5,8 @@
 #include "app/restoredAtLaunch.h"
 #include "platform/Time.h"
 
+#include <utility>
+
 namespace app::appcode::transitionloader {
 
 namespace {
@@ -12,6 +14,12 @@ namespace {
 constexpr platform::Milliseconds secondUnloadDelay{100};
 
 const restoredAtLaunch statics(swfLayer::g_globalCountHotSpot);
+
+/// Unloads a movie once more a moment later, for whatever the rest of this event sets playing again.
+void timeoutClear(stage::ClipPtr movie)
+{
+    platform::after(secondUnloadDelay, [movie = std::move(movie)] { stage::unload(movie); }).detach();
+}
 
 }  // namespace
 
@@ -50,7 +58,10 @@ void swfLayer::setVisible(bool visible)
 void swfLayer::layer_gotoAndPlay(std::string_view label, bool playIfMissing)
 {
     isplaying = true;
-    if (movie && (label.empty() || (!movie->gotoAndPlay(label) && playIfMissing)))
+    if (!movie)
+        return;
+    const bool jumped = !label.empty() && movie->gotoAndPlay(label);
+    if (!jumped && (label.empty() || playIfMissing))
         movie->play();
 }
 
@@ -64,8 +75,12 @@ void swfLayer::layer_gotoAndStop(std::string_view label)
 
 void swfLayer::pause(bool paused)
 {
-    if (movie && isplaying)
-        paused ? movie->stop() : movie->play();
+    if (movie && isplaying) {
+        if (paused)
+            movie->stop();
+        else
+            movie->play();
+    }
     if (b_EventsAdded)
         addEvents(!paused);
 }
@@ -91,8 +106,7 @@ void swfLayer::clearloaderAndDisplay()
     if (movie) {
         addEvents(false);
         stage::unload(movie);
-        // Once more a moment later, for whatever the rest of this event sets playing again.
-        platform::after(secondUnloadDelay, [unloaded = std::move(movie)] { stage::unload(unloaded); }).detach();
+        timeoutClear(std::exchange(movie, nullptr));
     }
     g_globalCountHotSpot = 0;
 }

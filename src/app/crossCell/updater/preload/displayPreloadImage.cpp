@@ -29,7 +29,8 @@ void displayPreloadImage::takeScreenGrab()
                                                      platform::toInt(fit::stageHeight + fit::iOverFlowArea));
     if (const stage::ClipPtr scene = thescene.lock())
         stage::current().graphics().draw(*scene, *mcbitmapdata);
-    holder->addChild(std::make_shared<stage::Bitmap>(mcbitmapdata));
+    const auto mybitMap = std::make_shared<stage::Bitmap>(mcbitmapdata);
+    holder->addChild(mybitMap);
     stage::current().addChild(holder);
     my_timedProcess = platform::after(longestShowing, [this] { destroy(); });
 }
