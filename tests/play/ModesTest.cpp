@@ -121,7 +121,8 @@ TEST_P(EveryPosition, PlaysAWholeCycleOnTapsAloneAndSlidesBackToItsLastEntry)
     }
     ASSERT_EQ(state("index"), 0);
 
-    ASSERT_TRUE(host().runUntil([this] { return host().tap("prevSceneIPad"); }, 10s));
+    host().run(1s);  // the arrows show before the scene has armed them
+    ASSERT_TRUE(host().tap("prevSceneIPad"));
     host().run(2s);
     EXPECT_EQ(state("index"), entries.size() - 1);
     EXPECT_EQ(state("entry"), entries.back());

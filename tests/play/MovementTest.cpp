@@ -75,6 +75,17 @@ TEST_F(Movement, PlaysNumberedVariantsInTurnAndIsDeafUntilTheSceneListensAgain)
     EXPECT_EQ(labelOf("a"), "slideright");
 }
 
+TEST_F(Movement, AnAnswerThatSaysItHasFinishedArmsTheBackgroundAgain)
+{
+    start({{{layer("a", {.labels = {{2, "detectmovement"}, {100, "slideleft"}, {115, "slideFinished"}}})},
+            {layer("back", {.children = {{"hotspot"}}})}}});
+    const auto hotSpot = movie("back")->child("hotspot");
+    hold(left, 1s);
+    EXPECT_FALSE(hotSpot->visible());
+    hold(level, 1s);
+    EXPECT_TRUE(hotSpot->visible());
+}
+
 TEST_F(Movement, BringsUpALayerOfItsOwnAndPutsTheOtherAway)
 {
     detectMoveMovement::theDelayTime = 1ms;
