@@ -15,12 +15,14 @@ def filmed(character, name):
 
 
 def lettering_on(film, frame):
-    """The text and the last key of every piece of lettering that is there, at nearly its full size or more."""
+    """Each piece of full-sized lettering that is there: its text, and the pose that it is in or heading for."""
     for placement in film.placements:
         if placement.start <= frame <= (placement.end or film.frames):
             pose = {}
-            for at in sorted(at for at in placement.keys if at <= frame + 1):
+            for at in sorted(placement.keys):
                 pose |= placement.keys[at]
+                if at >= frame:
+                    break
             texts = {part.symbol.members["text"] for part in getattr(placement.symbol, "placements", [])
                      if isinstance(part.symbol, Text)}
             if texts and pose.get("scaleX", 1) > .9:
