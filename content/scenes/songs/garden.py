@@ -66,7 +66,7 @@ def _head(video):
 
 
 def _seed(video, here, tuck):
-    seed = video.pop(here["seed"], parts("songs/garden.svg")["seed"], 200, 250, 2)
+    seed = video.pop(here.start, parts("songs/garden.svg")["seed"], 200, 250, 2).on([here["seed"]], motions.SWELL)
     seed.move(here["ti"] - 2, here["ti"] + 4, "back", scale=1.1)
     seed.move(here["round"] - 2, here["round"] + 12, scale=1.7, rotation=360).play(here["round"] + 13, {0: HOME})
     seed.move(tuck.start, tuck["bed"], "bounce", x=BED[0], y=BED[1] - 36, scale=.9)
