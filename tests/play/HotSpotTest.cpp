@@ -122,6 +122,15 @@ TEST_F(HotSpots, CountingOnesShareACounterAndShowIt)
     EXPECT_EQ(app::appcode::transitionloader::swfLayer::g_globalCountHotSpot, 0);
 }
 
+TEST_F(HotSpots, ALabelCanStartTheCountAgain)
+{
+    const std::string name = "hotspotglobalcount_one_two";
+    start({{{layer("a", {.labels = {{2, "addevents"}, {100, "one"}, {105, "resetGlobalHotSpotCounter_addevents"}},
+                         .children = {{name, leftHalf, 2}}})}}});
+    EXPECT_EQ(answers("a", onLeft, 2), (Names{"one", "one"}));
+    EXPECT_EQ(movie("a")->clip(name)->currentFrame(), 1);
+}
+
 TEST_F(HotSpots, TheItemLastPlayedChoosesTheExitPose)
 {
     start({{{layer(

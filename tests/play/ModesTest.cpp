@@ -176,6 +176,17 @@ TEST_F(Modes, PromptsComeFourteenSecondsApartAndFiveMinutesAfterTheLastTheModeEn
     EXPECT_FALSE(comesToHear("assets/", 60s));
 }
 
+TEST_F(Modes, NoPromptComesWhileSuspended)
+{
+    launchToMenu();
+    enterMode(1);
+    ASSERT_TRUE(sceneReaches("wait", 30s));
+    host().suspend();
+    EXPECT_THAT(promptsWithin(60s), ::testing::IsEmpty());
+    host().resume();
+    EXPECT_THAT(promptsWithin(15s), ::testing::ElementsAre("assets/hi_there.mp3"));
+}
+
 TEST_F(Modes, TheSongsModeGreetsOnlyOnItsIntro)
 {
     useBritishEnglish();

@@ -43,6 +43,12 @@ TEST_F(Sequence, StacksTheGroupsAndStartsOnlyTheFirstLayerOfABackground)
     EXPECT_TRUE(movie("scene")->isPlaying());
     EXPECT_FALSE(movie("still")->isPlaying());
     EXPECT_EQ(root->firstScenes, 1);
+
+    ask([](auto& scenes) { scenes.pause(true); });
+    EXPECT_FALSE(movie("scene")->isPlaying());
+    ask([](auto& scenes) { scenes.pause(false); });
+    EXPECT_TRUE(movie("scene")->isPlaying());
+    EXPECT_FALSE(movie("still")->isPlaying()) << "a resume starts only what was playing";
 }
 
 TEST_F(Sequence, WrapsInBothDirectionsAndDropsRequestsWhileLoading)
@@ -244,6 +250,7 @@ TEST_F(Sequence, ALayersNameChoosesItsPlaceAndThatOfTheLayersAfterIt)
     auto scene = layer("scene");
     auto word = layer("atext");
     scene.y_MoveBy = word.y_MoveBy = -44;
+    scene.scaleFactorTo320x480 = 0.25;
     start({{{scene, word, layer("slide")}, {layer("buttonIPhone5")}}});
     const auto corner = [this](const char* name) { return movie(name)->localToGlobal({}); };
 
@@ -252,6 +259,7 @@ TEST_F(Sequence, ALayersNameChoosesItsPlaceAndThatOfTheLayersAfterIt)
     EXPECT_EQ(corner("slide"), corner("atext"));
     EXPECT_EQ(corner("buttonIPhone5"), (stage::Point{-1, 120}));
     EXPECT_EQ(movie("slide")->scaleX(), 2);
+    EXPECT_EQ(movie("scene")->scaleX(), 0.5);
 }
 
 TEST_F(Sequence, LayersCanKeepToAnEdgeOfAWideScreen)

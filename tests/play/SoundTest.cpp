@@ -82,6 +82,18 @@ TEST_F(Sounds, ATapOrAResumeBeginsTheCycleAnew)
     EXPECT_EQ(root->timeOuts, 0);
 }
 
+TEST_F(Sounds, ALabelStopsThePromptsAndTheEndOfTheRunEverySound)
+{
+    start({{{layer("a", {.labels = {{5, "startTimeouts"}, {30, "stopTimeouts"}}})}}});
+    manager->addIDLEMusic(first);
+    EXPECT_FALSE(host().runUntil([] { return !playing().empty(); }, 30s));
+
+    const auto effect = platform::audio().play(load(second), {}, {});
+    ASSERT_EQ(playing(), Names{second});
+    ask([](auto& scenes) { scenes.destroy(); });
+    EXPECT_EQ(playing(), Names{});
+}
+
 TEST_F(Sounds, WithoutClipsARunNeverTimesOut)
 {
     start({{{layer("a", {.labels = {{2, "startTimeouts"}}})}}});
