@@ -179,12 +179,17 @@ TEST_F(Window, ArrowsTiltAndTheSpaceBarShakes)
 
     xdotool({"keydown", "Left"});
     EXPECT_TRUE(until([&] { return felt.x > 0.5; }));
-    xdotool({"keyup", "Left", "key", "Right"});
+    xdotool({"keyup", "Left", "keydown", "Right"});
     EXPECT_TRUE(until([&] { return felt.x < -0.5; }));
+    xdotool({"keyup", "Right"});
     EXPECT_TRUE(until([&] { return felt.x == 0; }));
+
+    // The briefest tap is still felt.
+    bool shaken = false;
+    note(platform::accelerometer().subscribe([&](const auto& sample) { shaken = shaken || sample.y >= 1.5; }));
     pressKey("space");
-    EXPECT_TRUE(until([&] { return felt.y >= 1.5; }));
-    EXPECT_TRUE(until([this] { return errorsAbout("no accelerometer") == 1; }));
+    EXPECT_TRUE(until([&] { return shaken; }));
+    EXPECT_EQ(errorsAbout("no accelerometer"), 1);
 }
 
 TEST_F(Window, ActivationIsToldOnlyOnARealChange)

@@ -4,6 +4,8 @@
 
 #include <QAccelerometer>
 
+#include <utility>
+
 namespace host {
 
 namespace {
@@ -11,8 +13,18 @@ namespace {
 constexpr double gravity = 9.80665;  // m/s²
 constexpr platform::Milliseconds shortestGesture = 4 * platform::Accelerometer::samplingInterval;
 
-/// A backend connects even where there is no hardware, so only its silence tells.
-constexpr platform::Milliseconds sensorPatience{2000};
+/// Null where there is none. Qt's own stand-in, which is always on offer, does not count.
+std::unique_ptr<QAccelerometer> findSensor()
+{
+    for (const QByteArray& identifier : QSensor::sensorsForType(QAccelerometer::sensorType)) {
+        auto sensor = std::make_unique<QAccelerometer>();
+        sensor->setIdentifier(identifier);
+        sensor->setDataRate(static_cast<int>(std::chrono::seconds(1) / platform::Accelerometer::samplingInterval));
+        if (!identifier.startsWith("dummy") && sensor->connectToBackend())
+            return sensor;
+    }
+    return nullptr;
+}
 
 platform::Acceleration readingFor(Motion::Gesture gesture)
 {
@@ -53,25 +65,21 @@ void Motion::endAll()
 
 void Motion::setSensing(bool sensing)
 {
-    if (!sensor) {
-        sensor = std::make_unique<QAccelerometer>();
-        sensor->setDataRate(static_cast<int>(std::chrono::seconds(1) / platform::Accelerometer::samplingInterval));
-        QObject::connect(sensor.get(), &QSensor::readingChanged, [this] { takeSensorReading(); });
-        firstReadingDue = platform::after(sensorPatience, [] {
+    if (!std::exchange(sensorSought, true)) {
+        sensor = findSensor();
+        if (sensor)
+            QObject::connect(sensor.get(), &QSensor::readingChanged, [this] { takeSensorReading(); });
+        else
             platform::logError("no accelerometer: the left and right arrows tilt, and the space bar shakes");
-        });
     }
-    if (sensing)
-        sensor->start();
-    else
-        sensor->stop();
+    if (sensor)
+        sensor->setActive(sensing);
 }
 
 void Motion::takeSensorReading()
 {
     const QAccelerometerReading& reading = *sensor->reading();
     sensed = {reading.x() / gravity, reading.y() / gravity, reading.z() / gravity};
-    firstReadingDue.cancel();
     publish();
 }
 

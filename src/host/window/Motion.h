@@ -30,7 +30,7 @@ private:
     platform::Accelerometer& accelerometer;
     std::unique_ptr<QAccelerometer> sensor;
     platform::Acceleration sensed;
-    platform::Timer firstReadingDue;
+    bool sensorSought = false;
 
     Gesture latest = Gesture::shake;
     bool held = false;
