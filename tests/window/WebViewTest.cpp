@@ -167,6 +167,20 @@ TEST_F(WebView, APageReachesNoOtherFileAndOpensNothing)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
 }
 
+TEST_F(WebView, ALinkInsideAFrameIsAskedAboutLikeAnyOther)
+{
+    services.put("/framed.html", pageOf("red", "href='elsewhere.html'"));
+    openView();
+    cancelsLinks = true;
+    view->loadHtml("<iframe style='position: fixed; inset: 0; width: 100%; height: 100%' src='"
+                   + services.url("/framed.html") + "'></iframe>");
+    ASSERT_THAT(outcome(), ElementsAre("loaded"));
+    EXPECT_THAT(links, IsEmpty()) << "the frame itself is part of the page";
+
+    EXPECT_EQ(tapPage(Qt::red), services.url("/elsewhere.html"));
+    EXPECT_THAT(services.received("/elsewhere.html"), IsEmpty());
+}
+
 TEST_F(WebView, MayBeDroppedWhileItAsksAboutALink)
 {
     openView();

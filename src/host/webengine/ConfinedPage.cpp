@@ -89,7 +89,9 @@ bool ConfinedPage::isOwnFile(const QUrl& address) const
 bool ConfinedPage::acceptNavigationRequest(const QUrl& target, NavigationType type, bool isMainFrame)
 {
     const bool isPagesOwn = type != NavigationTypeTyped && type != NavigationTypeBackForward;
-    return isMainFrame && isPagesOwn ? mayGoTo(target) : !retired;
+    // What a frame first shows is part of the page, but a link in it leads on like any other.
+    const bool isLink = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
+    return (isMainFrame ? isPagesOwn : isLink) ? mayGoTo(target) : !retired;
 }
 
 bool ConfinedPage::mayGoTo(const QUrl& target)
