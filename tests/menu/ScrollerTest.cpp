@@ -122,6 +122,17 @@ TEST_F(ScrollerTest, AFlingIsLimitedSlowsDownAndIsFollowedByTheBar)
     EXPECT_EQ(bar->alpha(), 0);
 }
 
+TEST_F(ScrollerTest, PreparingItAgainStopsAFlingWhereItIs)
+{
+    makeScroller(1200);
+    host().drag({100, 480}, {100, 380});
+    host().runFrames(1);
+    const double reached = content->y();
+    scroller->init();
+    host().run(1s);
+    EXPECT_EQ(content->y(), reached);
+}
+
 TEST_F(ScrollerTest, AFlingOverTheEdgeBouncesBack)
 {
     makeScroller(260);

@@ -46,8 +46,7 @@ scrollerIphone::scrollerIphone(stage::ClipPtr scrollerClip, stage::ClipPtr event
 
 void scrollerIphone::init()
 {
-    speedFing = 0;
-    bounceDirection = motion::atRest;
+    stopMotion();
     measure();
     if (mainBase::theshowversionInfo)
         mainBase::theshowversionInfo->showBottomHotspots(false);
@@ -235,11 +234,16 @@ void scrollerIphone::renderFinished(bool starting)
     if (theScrollBar)
         theScrollBar->fadeInOut(false);
     stopDragging();
+    stopMotion();
+    if (!starting && theSpinner != nullptr)
+        theSpinner->itemSelectedFromSpinner();
+}
+
+void scrollerIphone::stopMotion()
+{
     speedFing = 0;
     bounceDirection = motion::atRest;
     rendering.cancel();
-    if (!starting && theSpinner != nullptr)
-        theSpinner->itemSelectedFromSpinner();
 }
 
 void scrollerIphone::destroy()

@@ -61,6 +61,7 @@ private:
     void bounce(double restingY);
     void fling();
     void snap();
+    void stopMotion();
 
     stage::ClipPtr thismc;
     stage::ClipPtr theEventParent;
