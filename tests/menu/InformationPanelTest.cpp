@@ -143,6 +143,18 @@ TEST_F(InformationPanelTest, TheTabsFollowTheInformationFile)
     EXPECT_FALSE(shown("tab3"));
 }
 
+TEST_F(InformationPanelTest, AnEditionWithoutTheLicenceTabKeepsItsOtherButtons)
+{
+    launchToMenu();
+    globalSettings::b_showLienceAgreement = false;
+    tap("info");
+    EXPECT_EQ(panelFrame(), 4);
+    EXPECT_THAT(pageText(), HasSubstr("<title>Help"));
+    EXPECT_FALSE(shown("tab3"));
+    tap("tab2");
+    EXPECT_THAT(pageText(), HasSubstr("<title>Terms"));
+}
+
 TEST_F(InformationPanelTest, ThreeTapsInOrderAndInTimeSwitchToTheTestServerAndBack)
 {
     openPanel();

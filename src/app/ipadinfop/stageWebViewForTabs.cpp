@@ -211,11 +211,12 @@ void stageWebViewForTabs::openURLLink(const std::string& url)
     if (!thetabs || b_inWebViewer)
         return;
     takeScreenGrab();
-    const auto open = [this, url] {
+    thelocation = url;
+    const auto open = [this] {
         b_inWebViewer = true;
         webView->setViewport(std::nullopt);
         mainBase::trackNavigation("Info", "Website");
-        thecrossSell.showWebLink(url, nullptr, false, this);
+        thecrossSell.showWebLink(thelocation, nullptr, false, this);
     };
     runOverFrames(linkSteps, {open});
 }

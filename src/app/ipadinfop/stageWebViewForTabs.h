@@ -63,7 +63,8 @@ private:
     std::vector<platform::Handle> loadListeners;
     std::shared_ptr<stage::Bitmap> screenobj;
     platform::Rect theviewRect;
-    std::string stxt;
+    std::string stxt;         // the page, or its address
+    std::string thelocation;  // the link that is being opened
     bool b_isLoaded = false;  // the view has been given its first rectangle
     bool b_show = false;
     bool b_destroy = false;

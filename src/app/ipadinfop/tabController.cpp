@@ -92,6 +92,9 @@ void tabController::showTab(unsigned request, bool noGrab)
             return;
     }
     placePage(request, record, noGrab);
+    // Before the buttons are made, since the next frame may hold buttons of its own.
+    if (!globalSettings::b_showLienceAgreement)
+        themc->gotoAndStop(themc->currentFrame() + 1);
     addTabs();
     labelTabs();
     fillTexts(textOf(record, "name"));
@@ -124,8 +127,6 @@ void tabController::labelTabs()
             setChildVisible(*themc, "legalbg", false);
         }
     }
-    if (!globalSettings::b_showLienceAgreement)
-        themc->gotoAndStop(themc->currentFrame() + 1);
 }
 
 void tabController::fillTexts(const std::string& title)
@@ -136,6 +137,11 @@ void tabController::fillTexts(const std::string& title)
     setCaption(theDeclinelicenceButton, textOf(licence, "licenceDeclineButton"));
     if (const auto theLicenceInstruction = themc->textField("theLicenceInstruction"))
         theLicenceInstruction->setHtmlText(textOf(licence, "licenceAcceptCheckBox"));
+    slicenceTitle = textOf(licence, "licenceDeclineAlertTitle");
+    slicenceMessage = textOf(licence, "licenceDeclineAlertMessage");
+    slicenceOK = textOf(licence, "licenceDeclineAlertOK");
+    sprivacyLink = textOf(licence, "privacyLink");
+    slicenceLink = textOf(licence, "licenceLink");
     if (const auto titleBox = themc->textField("theTextBox"))
         titleBox->setText(title);
 }
@@ -201,7 +207,7 @@ void tabController::tabCallBack(gbutton& button, stage::Event* event)
     else if (is(theDeclinelicenceButton))
         declineTerms();
     else
-        onHyperLinkEvent(event, textOf(tabRecord(licenceTab), is(thelinktoprivacy) ? "privacyLink" : "licenceLink"));
+        onHyperLinkEvent(event, is(thelinktoprivacy) ? sprivacyLink : slicenceLink);
 }
 
 void tabController::chooseTab(unsigned id)
@@ -222,12 +228,8 @@ void tabController::acceptTerms()
 void tabController::declineTerms() const
 {
     mainBase::track(swrve::eventNames::EULA_decline);
-    if (!mainBase::myAlert)
-        return;
-    const auto licence = tabRecord(licenceTab);
-    mainBase::myAlert->showCustomMessage(textOf(licence, "licenceDeclineAlertTitle"),
-                                         textOf(licence, "licenceDeclineAlertMessage"),
-                                         textOf(licence, "licenceDeclineAlertOK"), nativeAlert_closeEventHandler);
+    if (mainBase::myAlert)
+        mainBase::myAlert->showCustomMessage(slicenceTitle, slicenceMessage, slicenceOK, nativeAlert_closeEventHandler);
 }
 
 void tabController::onHyperLinkEvent(stage::Event* /*event*/, const std::string& link)

@@ -74,6 +74,13 @@ private:
     platform::Owned<tabgButton> theDeclinelicenceButton;
     platform::Owned<tabgButton> thelinktoprivacy;
     platform::Owned<tabgButton> thelinktolicence;
+
+    // The alert that answers a decline, and the addresses behind the two link buttons.
+    std::string slicenceTitle;
+    std::string slicenceMessage;
+    std::string slicenceOK;
+    std::string sprivacyLink;
+    std::string slicenceLink;
 };
 
 }  // namespace app::ipadinfop
