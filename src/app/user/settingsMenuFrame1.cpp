@@ -87,16 +87,16 @@ void settingsMenuFrame1::resizeComponent()
 
 void settingsMenuFrame1::buildControls(const settingsMenus::partnerOpener& vantorCallback)
 {
+    const auto theborderoverlay = thismc->clip("borderoverlay");
     buildReturnButton();
     theinfo = platform::makeOwned<gbutton>(requiredClip(*thismc, "info"));
-    lstPlayGames.push_back(makeButton(requiredClip(*thismc, "playMode1")));
-    for (const char* name : {"playMode2", "playMode3", "playMode4"}) {
-        if (auto clip = thismc->clip(name))
-            lstPlayGames.push_back(makeButton(std::move(clip)));
-    }
+    theplayGame1 = makeButton(requiredClip(*thismc, "playMode1"));
+    theplayGame2 = makeButton(thismc->clip("playMode2"));
+    theplayGame3 = makeButton(thismc->clip("playMode3"));
+    theplayGame4 = makeButton(thismc->clip("playMode4"));
     thecrossSell = platform::makeOwned<crossCell::crossCellMenu>(requiredClip(*thismc, "thewebComponent"), thebabygate,
                                                                  nullptr, requiredClip(*thismc, "but_retShelf"),
-                                                                 thismc->clip("borderoverlay"), *theinfo);
+                                                                 theborderoverlay, *theinfo);
     themsgGestureDiag = platform::makeOwned<ipadinfop::ipadInfo>(requiredClip(*thismc, "theTabs"), *theinfo, thismc,
                                                                  *thecrossSell, vantorCallback);
     themsgGestureDiag->setcrossCellMenu(thecrossSell.get());
@@ -117,19 +117,24 @@ void settingsMenuFrame1::buildReturnButton()
 
 platform::Owned<gbutton> settingsMenuFrame1::makeButton(stage::ClipPtr clip)
 {
+    if (!clip)
+        return nullptr;
     auto button = platform::makeOwned<gbutton>(std::move(clip));
     button->setController(this);
     return button;
 }
 
+std::vector<platform::Owned<gbutton>*> settingsMenuFrame1::buttons()
+{
+    return {&thebut_retShelf, &theinfo, &theplayGame1, &theplayGame2, &theplayGame3, &theplayGame4, &theAdbutton};
+}
+
 void settingsMenuFrame1::addEvents(bool on)
 {
-    for (auto* button : {thebut_retShelf.get(), theinfo.get(), theAdbutton.get()}) {
-        if (button != nullptr)
-            button->addTheEvents(on);
+    for (const auto* button : buttons()) {
+        if (*button)
+            (*button)->addTheEvents(on);
     }
-    for (const auto& button : lstPlayGames)
-        button->addTheEvents(on);
 }
 
 void settingsMenuFrame1::buttonCallBack(gbutton& button, stage::Event* /*event*/)
@@ -198,12 +203,8 @@ void settingsMenuFrame1::destroy()
     platform::destroyAndDrop(thesettingsPopUp);
     platform::destroyAndDrop(themsgGestureDiag);
     platform::destroyAndDrop(thecrossSell);
-    platform::destroyAndDrop(thebut_retShelf);
-    platform::destroyAndDrop(theinfo);
-    for (const auto& button : lstPlayGames)
-        button->destroy();
-    lstPlayGames.clear();
-    platform::destroyAndDrop(theAdbutton);
+    for (auto* button : buttons())
+        platform::destroyAndDrop(*button);
     thismc.reset();
     platform::destroyAndDrop(website);
 }

@@ -48,7 +48,9 @@ public:
 private:
     void buildControls(const settingsMenus::partnerOpener& vantorCallback);
     void buildReturnButton();
+    /// Null without a clip.
     platform::Owned<gbutton> makeButton(stage::ClipPtr clip);
+    std::vector<platform::Owned<gbutton>*> buttons();
 
     stage::ClipPtr thismc;  // null after `destroy`
     settingsMenus& theCallBack;
@@ -56,7 +58,10 @@ private:
     babygatePackage::babygate& thebabygate;
     platform::Owned<ipadinfop::ipadInfo> themsgGestureDiag;
     platform::Owned<crossCell::crossCellMenu> thecrossSell;
-    std::vector<platform::Owned<gbutton>> lstPlayGames;
+    platform::Owned<gbutton> theplayGame1;
+    platform::Owned<gbutton> theplayGame2;
+    platform::Owned<gbutton> theplayGame3;
+    platform::Owned<gbutton> theplayGame4;
     platform::Owned<gbutton> theinfo;
     platform::Owned<gbutton> theAdbutton;
     platform::Owned<gbutton> thebut_retShelf;

@@ -29,19 +29,15 @@ settingsPopUp::settingsPopUp(stage::ClipPtr popupClip, settingsMenus& controller
     , theCallBack(controller)
 {
     using platform::makeOwned;
-    lstToggles.push_back(makeOwned<usLanguageOption>(requiredClip(*thismc, "USLanguageButton"), controller));
-    backgroundMusicOption* backroundMusic = nullptr;
-    if (const auto clip = thismc->clip("backroundMusic_obj")) {
-        auto toggle = makeOwned<backgroundMusicOption>(clip);
-        backroundMusic = toggle.get();
-        lstToggles.push_back(std::move(toggle));
-    }
+    theusLanguageOption = makeOwned<usLanguageOption>(requiredClip(*thismc, "USLanguageButton"), controller);
+    if (const auto clip = thismc->clip("backroundMusic_obj"))
+        backroundMusic = makeOwned<backgroundMusicOption>(clip);
     if (const auto clip = thismc->clip("theUsersDetails"))
         theuserDetails = makeOwned<userDetails>(*clip);
     if (const auto clip = thismc->clip("theMuteButton"))
-        lstToggles.push_back(makeOwned<muteOption>(clip, backroundMusic));
+        theMuteButton = makeOwned<muteOption>(clip, backroundMusic.get());
     if (const auto clip = thismc->clip("theHomeButton"))
-        lstToggles.push_back(makeOwned<homeOption>(clip));
+        theHomeButton = makeOwned<homeOption>(clip);
 
     thesettingsButton = makeOwned<gbutton>(requiredClip(*thismc, "but_settings"));
     thesettingsButton->setController(this);
@@ -122,8 +118,11 @@ void settingsPopUp::enableSettingsButton(bool on)
 
 void settingsPopUp::addEvents(bool on)
 {
-    for (const auto& toggle : lstToggles)
-        toggle->enableEvent(on);
+    for (auto* toggle : std::initializer_list<optionToggle*>{theusLanguageOption.get(), backroundMusic.get(),
+                                                             theMuteButton.get(), theHomeButton.get()}) {
+        if (toggle != nullptr)
+            toggle->enableEvent(on);
+    }
     if (theuserDetails)
         theuserDetails->addEvents(on);
 }
@@ -133,9 +132,10 @@ void settingsPopUp::destroy()
     b_OpeningClosing = false;
     thismc->gotoAndStop(1);
     platform::destroyAndDrop(thesettingsButton);
-    for (const auto& toggle : lstToggles)
-        toggle->destroy();
-    lstToggles.clear();
+    platform::destroyAndDrop(theusLanguageOption);
+    platform::destroyAndDrop(backroundMusic);
+    platform::destroyAndDrop(theMuteButton);
+    platform::destroyAndDrop(theHomeButton);
     platform::destroyAndDrop(theuserDetails);
 }
 

@@ -5,16 +5,17 @@
 #include "platform/Owned.h"
 #include "stage/MovieClip.h"
 
-#include <vector>
-
 namespace app {
 class gbutton;
 }
 
 namespace app::user {
 
-class optionToggle;
+class backgroundMusicOption;
+class homeOption;
+class muteOption;
 class settingsMenus;
+class usLanguageOption;
 class userDetails;
 
 class settingsPopUp {
@@ -43,7 +44,11 @@ private:
 
     settingsMenus& theCallBack;
     platform::Owned<gbutton> thesettingsButton;
-    std::vector<platform::Owned<optionToggle>> lstToggles;
+    platform::Owned<usLanguageOption> theusLanguageOption;
+    // Each of these is null when the movie has no clip for it.
+    platform::Owned<backgroundMusicOption> backroundMusic;
+    platform::Owned<muteOption> theMuteButton;
+    platform::Owned<homeOption> theHomeButton;
     platform::Owned<userDetails> theuserDetails;
     double yval = -1;  // of the panel after its last stretch
 };
