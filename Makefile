@@ -20,6 +20,20 @@ build: packages
 packages:
 	@scripts/install-packages packages.txt
 
+# Random inputs under the sanitizers, in runs of a seed each. See docs/soak.md.
+INPUTS = 1000000
+RUN_INPUTS = 5000
+SEED = 1
+SWITCHES = mixed
+JOBS = $(shell nproc)
+
+.PHONY: soak
+soak: packages
+	cmake --preset soak
+	cmake --build --preset soak --parallel $(JOBS)
+	scripts/soak build/soak/wobbet-soak $(SWITCHES) --inputs $(INPUTS) --run-inputs $(RUN_INPUTS) --seed $(SEED) \
+		--jobs $(JOBS)
+
 .PHONY: sheets deb
 sheets: build
 	@scripts/install-packages scripts/sheets/packages.txt

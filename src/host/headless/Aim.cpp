@@ -12,15 +12,6 @@ using stage::DisplayObject;
 
 namespace {
 
-stage::Rect partOnScreen(const stage::Stage& stage, const DisplayObject& object)
-{
-    const stage::Rect box = object.bounds(stage);
-    const double left = std::max(box.x, 0.0);
-    const double top = std::max(box.y, 0.0);
-    return {left, top, std::min<double>(box.right(), stage.stageWidth()) - left,
-            std::min<double>(box.bottom(), stage.stageHeight()) - top};
-}
-
 void collectNamed(const stage::Stage& stage, const stage::Container& container,
                   std::vector<stage::DisplayObjectPtr>& found)
 {
@@ -70,7 +61,16 @@ std::vector<stage::DisplayObjectPtr> namedObjects(const stage::Stage& stage)
     return found;
 }
 
-stage::Point aimAt(stage::Stage& stage, const DisplayObject& object)
+stage::Rect partOnScreen(const stage::Stage& stage, const DisplayObject& object)
+{
+    const stage::Rect box = object.bounds(stage);
+    const double left = std::max(box.x, 0.0);
+    const double top = std::max(box.y, 0.0);
+    return {left, top, std::min<double>(box.right(), stage.stageWidth()) - left,
+            std::min<double>(box.bottom(), stage.stageHeight()) - top};
+}
+
+std::optional<stage::Point> pointOn(stage::Stage& stage, const DisplayObject& object)
 {
     constexpr int rings = 4;
     const stage::Rect box = partOnScreen(stage, object);
@@ -84,7 +84,12 @@ stage::Point aimAt(stage::Stage& stage, const DisplayObject& object)
             }
         }
     }
-    return box.center();
+    return std::nullopt;
+}
+
+stage::Point aimAt(stage::Stage& stage, const DisplayObject& object)
+{
+    return pointOn(stage, object).value_or(partOnScreen(stage, object).center());
 }
 
 std::string describeTree(const stage::Stage& stage)

@@ -22,7 +22,7 @@ HeadlessDevice::HeadlessDevice(const HeadlessSetup& setup)
     : SystemBase(factsFor(setup), setup.seed)
     , properties(setup.buildProperties)
     , pinned(setup.pinned)
-    , clock(setup.startDate)
+    , clock(setup.startDate, setup.longestStandstill, setup.jobTime)
     , diskFiles(setup.assetFolder, setup.dataFolder)
     , wrappedFiles(setup.wrapFiles ? setup.wrapFiles(diskFiles) : nullptr)
     , stores(setup.dataFolder)
@@ -43,6 +43,12 @@ HeadlessDevice::~HeadlessDevice()
     loop.clear();
 }
 
+void HeadlessDevice::openUrl(const std::string& url)
+{
+    openedUrls.push_back(url);
+    urlOpened.notify(url);
+}
+
 void HeadlessDevice::quit()
 {
     loop.post([this] {
@@ -59,7 +65,7 @@ void HeadlessDevice::showAlert(NativeAlert shown, std::function<void(int)> answe
 
 std::unique_ptr<platform::WebView> HeadlessDevice::create()
 {
-    return std::make_unique<StandInWebView>(webViews);
+    return std::make_unique<StandInWebView>(webViews, pageRequested);
 }
 
 }  // namespace host

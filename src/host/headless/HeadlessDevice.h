@@ -21,7 +21,7 @@ struct HeadlessDevice final : SystemBase, NativeUi, platform::WebViews {
     ~HeadlessDevice() override;
 
     [[nodiscard]] std::optional<std::string> buildProperties() const override { return properties; }
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void openUrl(const std::string& url) override;
     void quit() override;
 
     void showAlert(NativeAlert shown, std::function<void(int)> answer) override;
@@ -37,6 +37,8 @@ struct HeadlessDevice final : SystemBase, NativeUi, platform::WebViews {
     bool hasQuit = false;
     bool spinnerShown = false;
     std::vector<std::string> openedUrls;
+    platform::Signal<const std::string&> urlOpened;
+    platform::Signal<StandInWebView&, const std::string&> pageRequested;
     std::optional<NativeAlert> alert;
     std::function<void(int)> answerAlert;
     std::vector<StandInWebView*> webViews;

@@ -82,20 +82,20 @@ bool HeadlessHost::isOpenAt(Point point) const
     return !alert() && !(page && page->viewport()->contains(point));
 }
 
-void HeadlessHost::press(Point point)
+void HeadlessHost::press(Point point, int finger)
 {
     if (isOpenAt(point))
-        perform([&] { stage().pointer().down(point); });
+        perform([&] { stage().pointer().down(point, finger); });
 }
 
-void HeadlessHost::moveTo(Point point)
+void HeadlessHost::moveTo(Point point, int finger)
 {
-    perform([&] { stage().pointer().move(point); });
+    perform([&] { stage().pointer().move(point, finger); });
 }
 
-void HeadlessHost::release(Point point)
+void HeadlessHost::release(Point point, int finger)
 {
-    perform([&] { stage().pointer().up(point); });
+    perform([&] { stage().pointer().up(point, finger); });
 }
 
 void HeadlessHost::tap(Point point)
@@ -209,6 +209,16 @@ StandInWebView* HeadlessHost::shownWebView() const
 const std::vector<std::string>& HeadlessHost::openedUrls() const
 {
     return device->openedUrls;
+}
+
+platform::Signal<StandInWebView&, const std::string&>& HeadlessHost::pageRequested() const
+{
+    return device->pageRequested;
+}
+
+platform::Signal<const std::string&>& HeadlessHost::urlOpened() const
+{
+    return device->urlOpened;
 }
 
 bool HeadlessHost::hasQuit() const

@@ -40,6 +40,10 @@ struct HeadlessSetup {
     unsigned seed = 1;
     platform::Milliseconds startDate{1'741'608'000'000};  // since the epoch: noon, 10 March 2025
     std::optional<std::string> buildProperties;
+    /// The real time for which the clock waits for a server before it starts to follow real time.
+    platform::Milliseconds longestStandstill{2000};
+    /// How long the next piece of background work takes, such as a load. Without this it takes no time.
+    std::function<platform::Milliseconds()> jobTime;
 
     /// Hooks for tests: to present another kind of device, and to put something in front of the real files or HTTP.
     std::function<void(platform::DeviceFacts&)> adjustFacts;
@@ -55,7 +59,7 @@ public:
     explicit HeadlessHost(const HeadlessSetup& setup);
     ~HeadlessHost();
 
-    /// Lets time pass as fast as it can, but no faster than real time while a request is under way. Loads take none.
+    /// Lets time pass as fast as it can, but no faster than real time while a request is under way.
     void run(platform::Milliseconds duration);
     void runFrames(int count);
     /// Runs until the condition holds, and returns whether it did.
@@ -68,9 +72,9 @@ public:
     void perform(const std::function<void()>& action);
 
     // Input. An alert takes all of it but the back key; a web view takes the presses on its rectangle.
-    void press(stage::Point point);
-    void moveTo(stage::Point point);
-    void release(stage::Point point);
+    void press(stage::Point point, int finger = 0);
+    void moveTo(stage::Point point, int finger = 0);
+    void release(stage::Point point, int finger = 0);
     void tap(stage::Point point);
     /// Taps the topmost visible object whose instance name is `name`, or else contains it; false when there is none.
     bool tap(std::string_view name);
@@ -94,10 +98,15 @@ public:
     /// The web view that can be seen, if any.
     [[nodiscard]] StandInWebView* shownWebView() const;
     [[nodiscard]] const std::vector<std::string>& openedUrls() const;
+    /// These tell of every address that a web view is asked to load, and of every one that is handed to the system.
+    [[nodiscard]] platform::Signal<StandInWebView&, const std::string&>& pageRequested() const;
+    [[nodiscard]] platform::Signal<const std::string&>& urlOpened() const;
     /// No more time passes once the app has quit.
     [[nodiscard]] bool hasQuit() const;
 
     [[nodiscard]] stage::Stage& stage() const;
+    /// Whether a press at that point reaches the stage.
+    [[nodiscard]] bool isOpenAt(stage::Point point) const;
     /// What `tap` would aim at; null when there is none.
     [[nodiscard]] stage::DisplayObjectPtr find(std::string_view name) const;
     /// Brings the app's own display up to date, repainting only what changed, as a window does.
@@ -109,9 +118,6 @@ public:
     [[nodiscard]] nlohmann::json state() const;
 
 private:
-    /// Whether a press at that point reaches the stage.
-    [[nodiscard]] bool isOpenAt(stage::Point point) const;
-
     std::unique_ptr<HeadlessDevice> device;
 };
 

@@ -22,8 +22,10 @@ std::string withoutAnchor(const std::string& url)
 
 }  // namespace
 
-StandInWebView::StandInWebView(std::vector<StandInWebView*>& views)
+StandInWebView::StandInWebView(std::vector<StandInWebView*>& views,
+                               platform::Signal<StandInWebView&, const std::string&>& requested)
     : views(views)
+    , requested(requested)
 {
     views.push_back(this);
 }
@@ -35,6 +37,7 @@ StandInWebView::~StandInWebView()
 
 void StandInWebView::loadUrl(const std::string& url)
 {
+    requested.notify(*this, url);
     const auto answer = [this, url](platform::Result<std::string> html) {
         if (html)
             arrive({url, std::move(*html)});

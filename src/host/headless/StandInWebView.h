@@ -12,8 +12,9 @@ namespace host {
 
 class StandInWebView final : public platform::WebView, public platform::Watchable {
 public:
-    /// Enters itself in `views` for as long as it lives.
-    explicit StandInWebView(std::vector<StandInWebView*>& views);
+    /// Enters itself in `views` for as long as it lives, and tells `requested` of each address that it is to load.
+    StandInWebView(std::vector<StandInWebView*>& views,
+                   platform::Signal<StandInWebView&, const std::string&>& requested);
     ~StandInWebView() override;
 
     void loadUrl(const std::string& url) override;
@@ -50,6 +51,7 @@ private:
     void fail(const std::string& reason);
 
     std::vector<StandInWebView*>& views;
+    platform::Signal<StandInWebView&, const std::string&>& requested;
     std::vector<Page> history;
     std::size_t position = 0;  // of the page shown, from 1
     bool isAttached = false;

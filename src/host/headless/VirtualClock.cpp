@@ -8,14 +8,11 @@ namespace host {
 using platform::Microseconds;
 using platform::Milliseconds;
 
-namespace {
-
-constexpr Microseconds longestStandstill = std::chrono::seconds(2);
-
-}  // namespace
-
-VirtualClock::VirtualClock(Milliseconds startDate)
+VirtualClock::VirtualClock(Milliseconds startDate, Milliseconds longestStandstill,
+                           std::function<Milliseconds()> jobTime)
     : startDate(startDate)
+    , longestStandstill(longestStandstill)
+    , jobTime(std::move(jobTime))
 {
 }
 
@@ -29,6 +26,14 @@ void VirtualClock::wake()
     const std::lock_guard lock(mutex);
     woken = true;
     wakeUp.notify_one();
+}
+
+void VirtualClock::startJob(std::function<void()> job)
+{
+    if (jobTime)
+        platform::after(jobTime(), std::move(job)).detach();
+    else
+        job();
 }
 
 bool VirtualClock::run(Microseconds duration, const std::function<bool()>& done,

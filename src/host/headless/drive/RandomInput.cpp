@@ -1,8 +1,8 @@
 #include "host/headless/drive/RandomInput.h"
 
 #include "host/headless/Aim.h"
-
-#include <array>
+#include "host/headless/drive/GateReading.h"
+#include "stage/Pointer.h"
 
 namespace host {
 
@@ -10,81 +10,145 @@ using platform::Milliseconds;
 
 namespace {
 
-constexpr int percent = 100;
+constexpr int longestTurn = 200;   // inputs
+constexpr int longestHold = 2500;  // milliseconds
+constexpr int paintOneIn = 100;    // inputs
+constexpr int triesToFindControl = 16;
+constexpr const char* playerAppUrl = "orrivane://wobbetplayer";
 
 }  // namespace
 
 RandomInput::RandomInput(Run& run, unsigned seed)
     : run(run)
-    , generator(seed)
+    , dice(seed)
 {
 }
 
 void RandomInput::step()
 {
     struct Kind {
-        int share;  // per cent
+        std::array<int, playerCount> shares;  // in a thousand inputs of each player
         void (RandomInput::*give)();
     };
-    static constexpr std::array<Kind, 9> kinds{{
-        {40, &RandomInput::tapSomething},
-        {25, &RandomInput::tapAnywhere},
-        {8, &RandomInput::drag},
-        {6, &RandomInput::pressKey},
-        {2, &RandomInput::type},
-        {10, &RandomInput::accelerate},
-        {3, &RandomInput::leaveAndReturn},
-        {1, &RandomInput::launchByUrl},
-        {5, &RandomInput::answerAlert},
-    }};
+    static constexpr auto kinds = std::to_array<Kind>({
+        {{330, 130, 540}, &RandomInput::tapControl},
+        {{200, 270, 130}, &RandomInput::tapAnywhere},
+        {{0, 250, 0}, &RandomInput::turnPage},
+        {{30, 30, 10}, &RandomInput::hold},
+        {{60, 50, 20}, &RandomInput::drag},
+        {{150, 120, 40}, &RandomInput::moveOtherFinger},
+        {{10, 5, 5}, &RandomInput::loseTouch},
+        {{0, 0, 150}, &RandomInput::answerGate},
+        {{50, 0, 20}, &RandomInput::pressKey},
+        {{20, 0, 20}, &RandomInput::type},
+        {{80, 100, 0}, &RandomInput::accelerate},
+        {{25, 15, 15}, &RandomInput::leaveAndReturn},
+        {{3, 0, 0}, &RandomInput::launchByUrl},
+        {{2, 0, 0}, &RandomInput::relaunch},
+        {{40, 30, 50}, &RandomInput::answerAlert},
+    });
 
     if (run.host().hasQuit())
-        run.launch();
-    int draw = below(percent);
-    for (const auto& kind : kinds) {
-        if ((draw -= kind.share) < 0) {
-            (this->*kind.give)();
-            break;
-        }
-    }
+        relaunch();
+    if (--inputsLeft < 0)
+        changeHands();
+    (this->*dice.pickByShare(kinds, [this](const Kind& kind) { return kind.shares.at(player); }).give)();
     letTimePass();
-    if (below(percent) == 0)
+    if (dice.oneIn(paintOneIn))
         run.host().paint();
 }
 
-void RandomInput::tapSomething()
+void RandomInput::changeHands()
 {
-    auto& stage = run.host().stage();
-    if (const auto objects = namedObjects(stage); !objects.empty())
-        run.host().tap(objects[below(objects.size())]->bounds(stage).center());
+    player = static_cast<Player>(dice.below(playerCount));
+    inputsLeft = dice.below(longestTurn);
+    pagesForward = dice.oneIn(2);
+}
+
+void RandomInput::tapControl()
+{
+    run.host().tap(pointOnControl());
 }
 
 void RandomInput::tapAnywhere()
 {
-    run.host().tap(anyPoint());
+    const auto point = anyPoint();
+    if (!avoids(*run.host().stage().targetAt(point)))
+        run.host().tap(point);
+}
+
+void RandomInput::turnPage()
+{
+    if (!run.host().tap(pagesForward ? "nextScene" : "prevScene"))
+        tapControl();
+}
+
+void RandomInput::hold()
+{
+    const auto point = pointOnControl();
+    run.host().press(point);
+    run.host().run(Milliseconds(dice.below(longestHold)));
+    run.host().release(point);
 }
 
 void RandomInput::drag()
 {
-    const auto from = anyPoint();
+    const auto from = dice.oneIn(2) ? pointOnControl() : anyPoint();
     run.host().drag(from, anyPoint());
+}
+
+void RandomInput::moveOtherFinger()
+{
+    const int index = dice.below(otherFingers.size());
+    const int finger = 1 + index;
+    auto& place = otherFingers.at(index);
+    if (!place) {
+        place = pointOnControl();
+        run.host().press(*place, finger);
+    } else if (dice.oneIn(3)) {
+        place = pointOnControl();
+        run.host().moveTo(*place, finger);
+    } else {
+        run.host().release(*place, finger);
+        place.reset();
+    }
+}
+
+void RandomInput::loseTouch()
+{
+    otherFingers = {};
+    run.host().perform([this] { run.host().stage().pointer().cancel(); });
+}
+
+void RandomInput::answerGate()
+{
+    const auto gate = std::dynamic_pointer_cast<stage::MovieClip>(run.host().find(gateName));
+    if (!gate) {
+        tapControl();
+        return;
+    }
+    for (const char digit : digitsAskedFor(*gate))
+        run.host().tap(std::string("btn") + digit);
 }
 
 void RandomInput::pressKey()
 {
-    run.host().key(below(4) == 0 ? platform::Key::home : platform::Key::back);
+    run.host().key(dice.oneIn(4) ? platform::Key::home : platform::Key::back);
 }
 
 void RandomInput::type()
 {
     constexpr std::array texts{"a", " ", "Zoë", "<b>", "a rather long name"};
-    run.host().type(texts.at(below(texts.size())));
+    if (dice.oneIn(3))
+        run.host().perform([this] { run.host().stage().eraseCharacter(); });
+    else
+        run.host().type(dice.pick(texts));
 }
 
 void RandomInput::accelerate()
 {
     constexpr std::array<platform::Acceleration, 4> readings{{{0, 1, 0}, {0.8, 0.6, 0}, {-0.8, 0.6, 0}, {0, 1, 2}}};
-    run.host().accelerate(readings.at(below(readings.size())));
+    run.host().accelerate(dice.pick(readings));
 }
 
 void RandomInput::leaveAndReturn()
@@ -96,7 +160,18 @@ void RandomInput::leaveAndReturn()
 
 void RandomInput::launchByUrl()
 {
-    run.host().launch({below(2) == 0 ? "orrivane://wobbetplayer" : "other://wobbetplayer"});
+    run.host().suspend();
+    run.host().launch({dice.oneIn(2) ? playerAppUrl : "other://wobbetplayer"});
+    run.host().resume();
+}
+
+void RandomInput::relaunch()
+{
+    otherFingers = {};
+    if (dice.oneIn(4))
+        run.launch({playerAppUrl});
+    else
+        run.launch();
 }
 
 void RandomInput::answerAlert()
@@ -107,20 +182,44 @@ void RandomInput::answerAlert()
 void RandomInput::letTimePass()
 {
     // Mostly bursts within a frame or two, which is where orders of events go wrong; now and then a real pause.
-    const int draw = below(percent);
-    const int longest = draw < 30 ? 1 : draw < 85 ? 200 : draw < 99 ? 1000 : 20'000;
-    run.host().run(Milliseconds(below(longest)));
+    struct Pause {
+        int share;    // in a thousand
+        int longest;  // milliseconds
+    };
+    constexpr std::array<Pause, 5> pauses{{{300, 1}, {550, 200}, {142, 1000}, {7, 20'000}, {1, 120'000}}};
+    const int longest = dice.pickByShare(pauses, [](const Pause& pause) { return pause.share; }).longest;
+    run.host().run(Milliseconds(dice.below(longest)));
 }
 
-int RandomInput::below(std::size_t count)
+bool RandomInput::avoids(const stage::DisplayObject& target) const
 {
-    return static_cast<int>(generator() % count);
+    return (player == absorbed && target.name() == "theHomeButtonMc")
+           || (player == grownUp && target.name().starts_with("playMode"));
+}
+
+stage::Point RandomInput::pointIn(const stage::Rect& box)
+{
+    constexpr int steps = 10'000;
+    return {box.x + box.width * dice.below(steps) / steps, box.y + box.height * dice.below(steps) / steps};
 }
 
 stage::Point RandomInput::anyPoint()
 {
     const auto& stage = run.host().stage();
-    return {static_cast<double>(below(stage.stageWidth())), static_cast<double>(below(stage.stageHeight()))};
+    return pointIn({0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())});
+}
+
+stage::Point RandomInput::pointOnControl()
+{
+    auto& stage = run.host().stage();
+    const auto objects = namedObjects(stage);
+    for (int tried = 0; tried < triesToFindControl && !objects.empty(); ++tried) {
+        const auto& object = dice.pick(objects);
+        const auto point = pointIn(partOnScreen(stage, *object));
+        if (!avoids(*object) && stage.targetAt(point) == object)
+            return point;
+    }
+    return anyPoint();
 }
 
 }  // namespace host

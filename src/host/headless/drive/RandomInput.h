@@ -1,9 +1,11 @@
-// A toddler with a seed: random input of every kind, with time passing in between.
+// A family with a seed: random input of every kind, with time passing in between. The device changes hands now and
+// then, because input that is evenly random stays nowhere for long and never passes a gate.
 #pragma once
 
+#include "host/headless/drive/Dice.h"
 #include "host/headless/drive/Run.h"
 
-#include <random>
+#include <array>
 
 namespace host {
 
@@ -15,22 +17,40 @@ public:
     void step();
 
 private:
-    void tapSomething();
+    /// The restless toddler does anything; the absorbed one stays in a mode; the grown-up looks round the parent area.
+    enum Player { restless, absorbed, grownUp, playerCount };
+
+    void changeHands();
+
+    void tapControl();
     void tapAnywhere();
+    void turnPage();
+    void hold();
     void drag();
+    void moveOtherFinger();
+    void loseTouch();
+    void answerGate();
     void pressKey();
     void type();
     void accelerate();
     void leaveAndReturn();
     void launchByUrl();
+    void relaunch();
     void answerAlert();
     void letTimePass();
 
-    int below(std::size_t count);
+    [[nodiscard]] bool avoids(const stage::DisplayObject& target) const;
+    stage::Point pointIn(const stage::Rect& box);
     stage::Point anyPoint();
+    /// Most likely on something that has a name and takes a press.
+    stage::Point pointOnControl();
 
     Run& run;
-    std::mt19937 generator;
+    Dice dice;
+    Player player = restless;
+    int inputsLeft = 0;  // to this player
+    bool pagesForward = true;
+    std::array<std::optional<stage::Point>, 2> otherFingers;  // where they rest while other inputs go on
 };
 
 }  // namespace host

@@ -9,16 +9,17 @@ Run::Run(HeadlessSetup setup, platform::Json config)
     launch();
 }
 
-void Run::launch()
+void Run::launch(const std::vector<std::string>& arguments)
 {
     application.reset();
     device.reset();
     device = std::make_unique<HeadlessHost>(setup);
+    launching.notify();
     auto started = app::Application::start(config);
     if (!started)
         throw std::runtime_error(started.error());
     application = std::move(*started);
-    device->launch({});
+    device->launch(arguments);
 }
 
 platform::Json Run::state() const

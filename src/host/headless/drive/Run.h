@@ -12,15 +12,17 @@ public:
     Run(HeadlessSetup setup, platform::Json config);
 
     /// Starts the app on a new device with the same folders. Throws std::runtime_error when it cannot start.
-    void launch();
+    void launch(const std::vector<std::string>& arguments = {});
 
     [[nodiscard]] HeadlessHost& host() const { return *device; }
 
     /// The app's fields and the host's.
     [[nodiscard]] platform::Json state() const;
 
+    HeadlessSetup setup;           // a change holds from the next launch
+    platform::Signal<> launching;  // the new device is there, and the app is about to start on it
+
 private:
-    HeadlessSetup setup;
     platform::Json config;
     std::unique_ptr<HeadlessHost> device;
     std::unique_ptr<app::Application> application;
