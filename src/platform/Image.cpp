@@ -22,8 +22,12 @@ std::uint32_t over(std::uint32_t top, std::uint32_t bottom)
 Image::Image(int width, int height, std::uint32_t fill)
     : width(std::max(width, 0))
     , height(std::max(height, 0))
-    , pixels(static_cast<std::size_t>(this->width) * this->height, fill)
 {
+    // Row by row, because a copy is quick in every build, and a loop over each pixel is not under the sanitizers.
+    const std::vector row(static_cast<std::size_t>(this->width), fill);
+    pixels.reserve(row.size() * this->height);
+    for (int count = 0; count < this->height; ++count)
+        pixels.insert(pixels.end(), row.begin(), row.end());
 }
 
 void Image::draw(const Image& picture, int x, int y)

@@ -10,7 +10,9 @@ using platform::Milliseconds;
 
 namespace {
 
-constexpr int longestTurn = 200;   // inputs
+constexpr std::array longestTurns{150, 400, 150};  // inputs of each player
+constexpr Milliseconds slideTime{1200};
+constexpr int modeCount = 4;
 constexpr int longestHold = 2500;  // milliseconds
 constexpr int paintOneIn = 100;    // inputs
 constexpr int triesToFindControl = 16;
@@ -31,7 +33,7 @@ void RandomInput::step()
         void (RandomInput::*give)();
     };
     static constexpr auto kinds = std::to_array<Kind>({
-        {{330, 130, 540}, &RandomInput::tapControl},
+        {{356, 130, 550}, &RandomInput::tapControl},
         {{200, 270, 130}, &RandomInput::tapAnywhere},
         {{0, 250, 0}, &RandomInput::turnPage},
         {{30, 30, 10}, &RandomInput::hold},
@@ -39,12 +41,12 @@ void RandomInput::step()
         {{150, 120, 40}, &RandomInput::moveOtherFinger},
         {{10, 5, 5}, &RandomInput::loseTouch},
         {{0, 0, 150}, &RandomInput::answerGate},
-        {{50, 0, 20}, &RandomInput::pressKey},
+        {{25, 0, 10}, &RandomInput::pressKey},
         {{20, 0, 20}, &RandomInput::type},
         {{80, 100, 0}, &RandomInput::accelerate},
         {{25, 15, 15}, &RandomInput::leaveAndReturn},
         {{3, 0, 0}, &RandomInput::launchByUrl},
-        {{2, 0, 0}, &RandomInput::relaunch},
+        {{1, 0, 0}, &RandomInput::relaunch},
         {{40, 30, 50}, &RandomInput::answerAlert},
     });
 
@@ -61,7 +63,7 @@ void RandomInput::step()
 void RandomInput::changeHands()
 {
     player = static_cast<Player>(dice.below(playerCount));
-    inputsLeft = dice.below(longestTurn);
+    inputsLeft = dice.below(longestTurns.at(player));
     pagesForward = dice.oneIn(2);
 }
 
@@ -79,7 +81,9 @@ void RandomInput::tapAnywhere()
 
 void RandomInput::turnPage()
 {
-    if (!run.host().tap(pagesForward ? "nextScene" : "prevScene"))
+    if (run.host().tap(pagesForward ? "nextScene" : "prevScene"))
+        run.host().run(slideTime);
+    else if (dice.oneIn(2) || !run.host().tap("playMode" + std::to_string(1 + dice.below(modeCount))))
         tapControl();
 }
 
