@@ -67,9 +67,12 @@ def make_prop(file, act, scale=1):
 
 
 def animate(clip, symbol, poses, home=(0, 0)):
-    """Places a symbol with a pose for each frame of the clip, and only for as long as it can be seen."""
+    """Places a symbol with a pose for each frame of the clip, and a drawing only for as long as it can be seen.
+
+    A joint stays throughout, at no size while it is unseen: placed later, its own timeline would start late.
+    """
     poses = [{name: round(value, 2) for name, value in pose.items()} for pose in poses]
-    runs = groupby(enumerate(poses, 1), lambda numbered: numbered[1]["scaleX"] > 0)
+    runs = groupby(enumerate(poses, 1), lambda numbered: isinstance(symbol, Clip) or numbered[1]["scaleX"] > 0)
     for run in (dict(run) for seen, run in runs if seen):
         placement = clip.place(symbol, start=min(run), end=max(run))
         for frame, pose in run.items():

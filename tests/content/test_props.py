@@ -3,7 +3,7 @@
 import unittest
 
 from content.props import counted_prop, letter_prop, shape_prop
-from content.props.motion import spin
+from content.props.motion import appear, glide, spin
 from content.props.rig import Act, make_prop
 from content.studio import Clip, ContentError
 from content.studio.clip import REST
@@ -25,7 +25,8 @@ def picture(symbol, frame):
             for _, key in sorted(item for item in placement.keys.items() if item[0] <= frame):
                 pose |= {name: round(value, 2) for name, value in key.items() if name != "ease"}
             pose["rotation"] %= 360
-            shown.append((pose, picture(placement.symbol, frame)))
+            if pose["scaleX"]:
+                shown.append((pose, picture(placement.symbol, frame - placement.start + 1)))
     return shown
 
 
@@ -52,6 +53,12 @@ class PropsTest(unittest.TestCase):
                 self.assertTrue(any(clip.sounds for clip in clips))
                 for clip in clips:
                     self.assertEqual(clip.actions, [{"frame": prop.act.frames, "do": "stop"}])
+
+    def test_what_rides_on_a_joint_that_appears_late_keeps_time(self):
+        leaf = {"leaf": glide({10: 0, 14: 1}, rotation=40)}
+        late, throughout = (make_prop("letters/apple.svg", Act(30, {}, moves)).act
+                            for moves in ({**leaf, "body": appear(8, 28)}, leaf))
+        self.assertEqual(picture(late, 16), picture(throughout, 16))
 
     def test_moving_a_part_that_is_not_drawn_is_an_error(self):
         with self.assertRaisesRegex(ContentError, "apple.svg.*wheel"):
