@@ -4,8 +4,8 @@ from .motion import SQUASH, STRETCH, appear, blink, bounce, glide, hold, hop, lo
 from .rig import Act, spray
 
 # Each list of stops is shared by a body and whatever must keep step with it.
-TRAIN_RUN = {1: 0, 9: -1, 22: 0.6, 25: 0.6, 38: 0}
-VAN_RUN = {1: 0, 7: -1, 9: -1, 17: 0.5, 24: 0.5, 34: 0}
+TRAIN_RUN = {1: 0, 9: -0.7, 22: 0.45, 25: 0.45, 38: 0}
+VAN_RUN = {1: 0, 7: -0.7, 9: -0.7, 17: 0.45, 24: 0.45, 34: 0}
 YO_YO_DROPS = {1: 0, 6: -0.9, 12: 1, 18: -0.9, 24: 1, 30: -0.5, 35: 0}
 
 LETTER_ACTS = {
@@ -20,8 +20,8 @@ LETTER_ACTS = {
         "body": hop(5, 17, 52) + bounce(18, 27, y=-32) + pulse(26, 30, **SQUASH) + bounce(29, 34, y=-10),
         "panels": spin(4, 34),
     }),
-    # Tilts its head, swishes its tail and purrs.
-    "cat": Act(38, {3: "slide_up", 13: "chime"}, {
+    # Tilts its head, swishes its tail and meows.
+    "cat": Act(38, {11: "meow"}, {
         "body": pulse(1, 7, **SQUASH) + hold(5, 34, **STRETCH),
         "head": glide({4: 0, 10: -1, 16: -1, 23: 1, 29: 1, 36: 0}, rotation=12),
         "eyes": blink(10, 20),
@@ -40,7 +40,7 @@ LETTER_ACTS = {
         "wing": pulse(14, 30, 4, rotation=32),
     }),
     # Rears up, trumpets, and sprays water.
-    "elephant": Act(38, {8: "toot", 31: "drum"}, {
+    "elephant": Act(38, {10: "trumpet", 31: "drum"}, {
         "body": pulse(1, 8, **SQUASH) + hold(6, 32, 5, rotation=-13) + pulse(30, 36, **SQUASH),
         "head": pulse(1, 8, rotation=8) + hold(6, 32, 5, rotation=-8),
         "trunk": pulse(8, 28, 3, scale=1.08, rotation=-4),
@@ -85,7 +85,7 @@ LETTER_ACTS = {
         "tail": swing(3, 40, 3, rotation=-22),
     }),
     # Takes a breath, and roars.
-    "lion": Act(36, {9: "rumble"}, {
+    "lion": Act(36, {10: "roar"}, {
         "body": hold(1, 11, **SQUASH) + hold(8, 30, 3, scale=1.05),
         "head": hold(8, 30, 3, scale=1.16) + swing(10, 28, 3, rotation=7),
         "mane": hold(8, 30, 3, scale=1.1) + swing(10, 30, 3, rotation=-8),
@@ -113,7 +113,7 @@ LETTER_ACTS = {
         "chick": appear(10, 39) + hold(11, 38, y=-26) + pulse(16, 32, 2, y=-6),
     }, spray("note", 16, (30, -36), (72, -80), frames=14) + spray("note", 23, (-30, -36), (-70, -80), frames=14)),
     # Looks both ways, and flaps up off its branch.
-    "owl": Act(40, {2: "toot", 19: "whoosh"}, {
+    "owl": Act(40, {9: "hoot", 23: "whoosh"}, {
         "eyes": glide({1: 0, 4: -1, 7: -1, 11: 1, 14: 1, 17: 0}, x=6) + blink(34),
         "body": swing(1, 17, rotation=-6) + pulse(15, 21, **SQUASH) + hold(19, 35, 7, y=-38) + pulse(34, 39, **SQUASH),
         "wing-left": pulse(18, 36, 3, rotation=110),
@@ -121,9 +121,9 @@ LETTER_ACTS = {
         "branch": settle(33, 40, y=5),
     }),
     # Snuffles, and jumps in a puddle.
-    "pig": Act(38, {2: "honk", 25: "splash"}, {
+    "pig": Act(38, {9: "oink", 25: "splash"}, {
         "puddle": appear(15, 37) + pulse(24, 30, scale=1.15),
-        "snout": pulse(1, 13, 3, scale=1.16),
+        "snout": pulse(3, 19, 3, scale=1.16),
         "head": hold(1, 14, rotation=-8),
         "body": hop(16, 25, 42) + swing(16, 25, rotation=-6),
         "ear-left": settle(17, 36, 3, rotation=-22),
@@ -150,9 +150,9 @@ LETTER_ACTS = {
         + spray("puff", 6, (10, 76), (92, 66), (60, 72), (80, 50))),
     # Beams, turns its rays, and sends the clouds away.
     "sun": Act(36, {5: "sparkle"}, {
-        "body": pulse(1, 8, scale=0.86) + hold(6, 32, scale=1.1) + swing(8, 32, 2, rotation=9),
-        "cloud-left": hold(5, 35, 8, x=-30, y=14),
-        "cloud-right": hold(5, 35, 8, x=24, y=14),
+        "body": pulse(1, 8, scale=0.86) + hold(6, 32, scale=1.06) + swing(8, 32, 2, rotation=9),
+        "cloud-left": hold(5, 35, 8, x=-26),
+        "cloud-right": hold(5, 35, 8, x=14),
         "rays": spin(4, 35) + pulse(7, 31, 3, scale=1.1),
         "eyes": blink(2, 6) + blink(22, 6),
     }),

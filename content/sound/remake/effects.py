@@ -8,6 +8,8 @@ from .midi import Note
 from .samples import RATE, amplify, count, mix, peak, process
 
 ATTACK = 0.004  # s; anything faster is heard as a tick
+FORMANT_WIDTH = 170  # Hz to either side
+HIGHEST_HARMONIC = 4200  # Hz
 
 # Timbres, as the strength of each harmonic
 PURE = (1,)
@@ -63,6 +65,22 @@ def noise(seconds, pitch, envelope, width=0.7):
     return samples
 
 
+def call(seconds, pitch, envelope, *formants):
+    """An animal's voice: a buzz whose harmonics are loud where they pass the formants, which move like pitches."""
+    def harmonic(number):
+        def level(x):
+            hertz = number * pitch(x)
+            resonance = sum(1 / (1 + ((hertz - formant(x)) / FORMANT_WIDTH) ** 2) for formant in formants)
+            return envelope(x) * resonance / math.sqrt(number)
+        return tone(seconds, lambda x: number * pitch(x), level)
+    return mix(*((0, harmonic(number)) for number in range(1, int(HIGHEST_HARMONIC / pitch(0.5)) + 1)))
+
+
+def rough(envelope, cycles, depth):
+    """The flutter of a growl or a grunt."""
+    return lambda x: envelope(x) * (1 - depth * math.sin(math.pi * cycles * x) ** 2)
+
+
 def repeated(samples, *starts):
     return mix(*((start, samples) for start in starts))
 
@@ -77,6 +95,38 @@ def quack():
     call = tone(0.19, glide(250, 290, 255, 200), held, tuple(harmonic ** -0.5 for harmonic in range(1, 19)))
     nasal = process(amplify(call, -20), "highpass 500 equalizer 1050 3q 14 equalizer 2300 4q 10")
     return repeated(nasal, 0, 0.27)
+
+
+def meow():
+    """The mouth goes from shut through "ee" and "ah" to "oo"."""
+    return call(0.85, quaver(glide(480, 690, 740, 660, 560, 430), 5, 0.012), lambda x: math.sqrt(swell(x)),
+                glide(400, 650, 1150, 1150, 800, 500), glide(2300, 2700, 2100, 1600, 1200, 900))
+
+
+def oink():
+    grunt = call(0.24, glide(135, 200, 240, 170), rough(held, 9, 0.7), glide(520, 600, 420, 330),
+                 glide(850, 1100, 2000, 2300))
+    return repeated(mix((0, grunt), (0, amplify(noise(0.24, glide(700, 1500), rough(swell, 9, 1)), -10))), 0, 0.36)
+
+
+def roar():
+    """A cub's rather than a lion's, so as to frighten nobody."""
+    growl = rough(lambda x: min(1, 6 * x, 2 * (1 - x)), 34, 0.75)
+    voice = call(1.2, glide(115, 185, 175, 140, 95), growl, glide(420, 780, 800, 650, 420),
+                 glide(900, 1300, 1250, 1050, 800))
+    return mix((0, voice), (0, amplify(noise(1.2, glide(450, 1000, 850, 420), growl), -3)))
+
+
+def hoot():
+    def hoo(seconds):
+        return tone(seconds, quaver(glide(390, 450, 440, 420, 370), 8 * seconds, 0.012),
+                    lambda x: math.sqrt(swell(x)), ROUND)
+    return mix((0, hoo(0.26)), (0.38, hoo(0.6)))
+
+
+def trumpet():
+    return call(0.9, quaver(glide(330, 560, 620, 610, 590, 470), 24, 0.03), rough(held, 30, 0.35),
+                glide(900, 1400, 1100), glide(1900, 2600, 2000))
 
 
 def toot():
@@ -109,6 +159,11 @@ SYNTHESISED = {
     "rumble": lambda: mix((0, noise(1.3, glide(110, 190), held)), (0, amplify(noise(1.3, glide(280, 620), swell), -4))),
     "splash": splash,
     "quack": quack,
+    "meow": meow,
+    "oink": oink,
+    "roar": roar,
+    "hoot": hoot,
+    "trumpet": trumpet,
     "toot": toot,
     "crunch": crunch,
 }
