@@ -1,7 +1,7 @@
 """The parents' panel: the play tip, three tabs of web pages, and the terms screen."""
 
 from content.studio import Clip, Rect
-from content.studio.palette import GREEN, SKY, WHITE, YELLOW, mix
+from content.studio.palette import CREAM, GREEN, INK, OUTLINE, SKY, WHITE, YELLOW, mix
 
 from .widgets import (
     DIMMED, ICONS, MIDDLE_X, anchored, at, card, everywhere, field_button, group, heading, text_button, words,
@@ -9,11 +9,19 @@ from .widgets import (
 
 TIP, FIRST_TAB, LAST_TAB, TERMS, PRIVACY = 2, 3, 5, 6, 7  # frames; the page on frame n lies in "scroller_" n - 2
 PAGE_LEFT, PAGE_WIDTH, PAGE_MARGIN = 16, 288, 8
+CORNER = 24
 BOTTOM_ROW = 441
 LINK_ROW = 352
 LINK = mix(SKY, WHITE, 0.4)
 THIRDS = (63, 160, 257)  # the centres of three buttons in a row
 THIRD = 94
+
+
+def _folder():
+    """A card with its title on a tab, which leaves the corner to the info button on a screen of any shape."""
+    boxes = ((5, 4, 252, 110), (5, 58, 310, 418))
+    return group(*(Rect(x + inset, y + inset, width - 2 * inset, height - 2 * inset, colour, CORNER - inset)
+                   for inset, colour in ((0, INK), (OUTLINE, CREAM)) for x, y, width, height in boxes))
 
 
 def _page(panel, frame, top, bottom):
@@ -37,14 +45,14 @@ def _tip(panel):
 def _tabs(panel):
     during = {"start": FIRST_TAB, "end": LAST_TAB}
     for frame in range(FIRST_TAB, LAST_TAB + 1):
-        _page(panel, frame, 104, 413)
+        _page(panel, frame, 113, 413)
     # These go with the third tab, which an edition may hide. It needs no backing here, so they hold no art.
     panel.place(Clip(), "privacybg", **during)
     panel.place(Clip(), "legalbg", **during)
     for frame in range(FIRST_TAB, LAST_TAB + 1):
         for number, x in enumerate(THIRDS, 1):
             colour = YELLOW if frame - 2 == number else WHITE
-            panel.place(field_button(THIRD, colour, 40, 16), f"tab{number}", start=frame, end=frame, x=x, y=78)
+            panel.place(field_button(THIRD, colour, 40, 16), f"tab{number}", start=frame, end=frame, x=x, y=87)
     panel.place(field_button(140, GREEN), "theCloseButton", x=MIDDLE_X, y=BOTTOM_ROW, **during)
 
 
@@ -52,7 +60,7 @@ def _terms(panel):
     """The terms, and after them the privacy notice. Both can be accepted from where the parent is."""
     during = {"start": TERMS, "end": PRIVACY}
     for frame in (TERMS, PRIVACY):
-        _page(panel, frame, 58, 326)
+        _page(panel, frame, 69, 326)
     panel.place(text_button("Terms online", THIRD, LINK, 40, 12), "linktolicence", x=THIRDS[0], y=LINK_ROW, **during)
     panel.place(text_button("Privacy online", THIRD, LINK, 40, 12), "linktoprivacy", x=THIRDS[1], y=LINK_ROW, **during)
     # On the terms screen the close button leads on to the privacy notice, so it says that instead.
@@ -72,8 +80,8 @@ def information_panel():
     panel.place(anchored(Clip(), MIDDLE_X, 0), end=1)
     panel.place(everywhere(DIMMED), start=TIP)
     _tip(panel)
-    panel.place(card(5, 4, 310, 472), start=FIRST_TAB)
-    panel.place(heading("", (24, 11, 236, 42), 24, align="left"), "theTextBox", start=FIRST_TAB)
+    panel.place(_folder(), start=FIRST_TAB)
+    panel.place(heading("", (24, 11, 222, 42), 24, align="left"), "theTextBox", start=FIRST_TAB)
     _tabs(panel)
     _terms(panel)
     # Pressed from left to right along the title, these three switch to the test server and back.

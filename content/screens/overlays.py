@@ -8,7 +8,7 @@ from .widgets import ICONS, at, card, group, words
 TAB_WIDTH, TAB_HEIGHT = 100, 92  # the app scales the tab to a share of the screen, so only its proportions count
 OPEN, CLOSED = 6, 11  # frames of the home button
 OPEN_SCALE = 1.7
-HINT_WIDTH, HINT_HEIGHT = 156.25, 64  # the app centres a hint of exactly this width
+HINT_WIDTH, HINT_HEIGHT = 156.25, 44  # the app centres a hint of exactly this width
 HINT_FRAMES = 45
 
 
@@ -37,10 +37,12 @@ def home_button_movie():
 
 
 def exit_dialog_movie(orientation, y):
+    """The hint is slim enough to fit under a scene's word, and between its arrows."""
     notice = group(
-        card(0, 0, HINT_WIDTH, HINT_HEIGHT, CREAM, 20),
-        at(ICONS["house"], 27, HINT_HEIGHT / 2),
-        words("Press again\nto leave", (46, 5, 102, HINT_HEIGHT - 12), 15, bold=True, shrink=True),
+        card(0, 0, HINT_WIDTH, HINT_HEIGHT, CREAM, HINT_HEIGHT / 2),
+        at(ICONS["house"], 30, HINT_HEIGHT / 2, scale=0.85),
+        words("Press again", (46, 1, 98, 26), 14, bold=True),
+        words("to leave", (46, 16, 98, 26), 14, bold=True),
     )
     hint = Clip(HINT_FRAMES)
     hint.label(HINT_FRAMES, "custom:animationCompleted()")

@@ -9,7 +9,7 @@ from .root import root_movie
 def movies():
     return [
         root_movie(), logo_movie(), menu_movie(), home_button_movie(),
-        exit_dialog_movie("portrait", 400), exit_dialog_movie("landscape", 240),
+        exit_dialog_movie("portrait", 432), exit_dialog_movie("landscape", 272),
     ]
 
 

@@ -33,11 +33,11 @@ def _effects():
 
 
 def _sparkle():
-    """Empty at rest; from its second frame a ring of stars flies out and shrinks away."""
+    """Empty at rest; from its second frame a ring of stars flies out from under the hand, and shrinks away."""
     clip = Clip(BURST_FRAMES, "sparkle_lib_games_21")
     for star in range(BURST_STARS):
         angle = math.tau * star / BURST_STARS
-        reach, size = (30, 0.7) if star % 2 else (42, 1)
+        reach, size = (38, 0.8) if star % 2 else (54, 1.15)
         x, y = math.sin(angle) * reach, -math.cos(angle) * reach
         twinkle = clip.place(ICONS["twinkle"], start=2, end=BURST_FRAMES - 2, x=x / 4, y=y / 4, scale=size / 2)
         twinkle.key(7, "out", x=x, y=y, scale=size).key(BURST_FRAMES - 2, "in", y=y + 8, scale=0.1)
