@@ -22,7 +22,7 @@ BOBBING = steps.bob(arms(25, lift=9, tall=1.1, top=-12, eyes="happy", ease="out"
 def _vessel(video):
     """The singer stands on deck, between the sail and the hull."""
     boat, sea = parts("shapes/boat.svg"), parts("songs/sea.svg")
-    windy = video.lines[5]
+    wave, windy = video.lines[2], video.lines[5]
     clip = Clip(video.film.frames)
     flag, sail = (clip.place(boat[name], y=boat[name].home[1] - KEEL) for name in ("body.flag", "body.mainsail"))
     for beat in range(4):
@@ -32,7 +32,8 @@ def _vessel(video):
     flag.key(windy.beat(4), rotation=0)
     clip.place(video.singer, x=52, y=-33, scale=.7)
     clip.place(boat["body"], y=0)
-    clip.place(sea["wake"])
+    clip.place(sea["wake"], end=wave.start)  # the boat leaves the water to ride the wave
+    clip.place(sea["wake"], start=wave["slide"] - 2)
     clip.stop(clip.frames)
     return clip
 

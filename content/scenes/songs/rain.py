@@ -1,5 +1,7 @@
 """The rain song: drips, an umbrella and puddles to jump in, until the sun comes out."""
 
+from itertools import pairwise
+
 from content.cast import Pose
 from content.cast.moves import arms
 from content.studio import Clip, parts
@@ -11,9 +13,12 @@ from .video import GREETING, START, extra, group, sun
 
 SINGER = (160, 470)
 CLOUD = (158, 140)
-PUDDLES = (72, 160, 248)
+PUDDLES = (82, 160, 238)
+LEAPS = tuple(PUDDLES[index] - SINGER[0] for index in (1, 0, 1, 2, 1))  # from puddle to puddle
 PUDDLE_Y = 474
 NOSE_HEIGHT = {"wobbet": 54, "tazzle": 80}
+DRIPS_APART = 92  # from the middle
+TOES_APART = 66  # just outside the feet, so that the drops fall clear of the cheeks
 FALL_FRAMES = 8
 SHOWER_FRAMES = 16
 # Each streak's x from the cloud, and how many frames into its fall it begins.
@@ -25,7 +30,7 @@ DODGE = steps.each_side(Pose(x=-8, tall=1.06, lean=-9, left=10, right=-10, reach
                         arms(-5, tall=.92, nod=-3, ease="in"))
 HOLDING_ON = Pose(lean=-3, left=-10, right=18, reach=1.05, top=10, look=-3, kick=22, eyes="happy")
 STROLL = {0: HOLDING_ON, 1: HOLDING_ON._replace(tall=.94, lean=3, left=-45, top=-10, look=3, kick=-22), 2: HOLDING_ON}
-SURPRISED = {0: arms(40, tall=.82, top=20, eyes="shut", ease="in"), .5: arms(10, tall=1.08, top=-14, eyes="happy"),
+SURPRISED = {0: arms(40, tall=.82, top=20, eyes="happy", ease="in"), .5: arms(10, tall=1.08, top=-14, eyes="happy"),
              1.2: arms(-20, top=6, eyes="happy")}
 
 
@@ -43,18 +48,18 @@ def _shower():
     return clip
 
 
-def _splash(video, frame, x, y, height=34, scale=.7):
+def _splash(video, frame, x, y, height=34, scale=.7, spray="drop"):
     for across, up in ((-.9, .7), (0, 1.1), (.9, .7)):
         target = (x + across * min(height, 40), y - up * height)
-        video.fly(frame, extra("drop"), (x, y), target, 8 + height // 20, scale)
+        video.fly(frame, extra(spray), (x, y), target, 8 + height // 20, scale)
 
 
-def _drip(video, frame, x, y):
+def _drip(video, frame, x, y, **splash):
     """A big drop that lands on that frame."""
     start = frame - FALL_FRAMES
     drop = video.add(parts("songs/weather.svg")["drop"], x, CLOUD[1] + 42, .5, start=start)
     drop.move(start, frame, "in", y=y - 12, scale=1).until(frame)
-    _splash(video, frame, x, y)
+    _splash(video, frame, x, y, **splash)
 
 
 def _leap(start, end):
@@ -89,27 +94,32 @@ def film(video):
     for beat in range(2, 7):
         shelter.move(umbrella.beat(beat), umbrella.beat(beat + 1), rotation=-26 if beat % 2 else -18)
     shelter.move(umbrella.beat(7), puddles.beat(1), "in", x=520, y=150, rotation=50).until(puddles.beat(1))
-    video.add(video.singer, x, y)
 
     drips = ("drip", "drop", "plip", "plop")
     for line in (nose, toes, done, hello):
         for index, frame in enumerate(line.every(*drips)):
-            across = PUDDLES[2 * (index % 2)]
+            across = x + DRIPS_APART * (-1, 1)[index % 2]
             if line is hello:
                 _splash(video, frame, across, PUDDLE_Y, 44)
             else:
                 _drip(video, frame, across, PUDDLE_Y)
-    _drip(video, nose["nose"], x, y - NOSE_HEIGHT[video.character])
     for side in (-1, 1):
-        _drip(video, toes["toes"], x + 36 * side, y - 4)
+        _drip(video, toes["toes"], x + TOES_APART * side, y)
     for beat in range(2, 7):
         _drip(video, umbrella.beat(beat), x + (-30, 50)[beat % 2], y - (212, 232)[beat % 2])
+    for leap, (end, height) in enumerate(zip(LEAPS[1:], (60, 70, 120, 220))):
+        for side in (-1, 1):
+            _splash(video, puddles.beat(2 * leap), x + end + 56 * side, PUDDLE_Y, height, 1.1)
+
+    # Water on a face looks like tears. So it all stays behind the singer, but for one drop that bursts into stars.
+    video.add(video.singer, x, y)
+    _drip(video, nose["nose"], x, y - NOSE_HEIGHT[video.character], height=90, scale=1, spray="star")
 
     cloud = video.add(weather["cloud"], *CLOUD)
     for line in (nose, toes, done):
         cloud.on([frame - FALL_FRAMES for frame in line.every(*drips)], SQUEEZE)
     cloud.move(done["done"], hello["hel"], "in", x=-210).until(hello["hel"])
-    video.answer_taps(x, y - 70, extra("drop"))
+    video.answer_taps(x, y - 70, extra("note"))
 
     video.act(GREETING, "wave")
     video.dance(video.beat(6), DODGE)
@@ -118,11 +128,8 @@ def film(video):
         video.dance(line.beat(4.4), {0: Pose(nod=-5, tall=1.04), 1.4: Pose(nod=-5 if line is nose else 5, tall=1.06)})
         video.dance(line[word], SURPRISED)
     video.dance(umbrella.start, STROLL, 7)
-    way = [across - x for across in (PUDDLES[1], PUDDLES[0], PUDDLES[1], PUDDLES[2], PUDDLES[1])]
-    for leap, (start, end) in enumerate(zip(way, way[1:])):
+    for leap, (start, end) in enumerate(pairwise(LEAPS)):
         video.dance(puddles.beat(2 * leap - 1), _leap(start, end))
-        for side in (-1, 1):
-            _splash(video, puddles.beat(2 * leap), x + end + 56 * side, PUDDLE_Y, (60, 70, 120, 220)[leap], 1.1)
     video.dance(done.start, DODGE, 4)
     video.dance(done.beat(4), steps.LOOK_UP, 4)
     video.dance(hello.start, steps.SKIP, 4)
