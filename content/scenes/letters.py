@@ -12,9 +12,9 @@ from .skeleton import PRAISES, Beat, Scene
 BACKGROUNDS = {"Aback": "meadow", "Bback": "lilac", "Fback": "undersea", "Nback": "blue", "Jback": "deepsea"}
 TAPS = 3
 
-CHARACTER_PLACE = (63, 412, .7)
-PROP_PLACE = (206, 292)
-PROP_SCALE = .95
+CHARACTER_PLACE = (66, 412, .68)
+PROP_PLACE = (205, 300, .93)
+SKY_PLACES = {"sun": (208, 248, .8)}  # clear of the horizon
 LETTER_SIZE = 124
 LETTERS_MEET = (159, 115)  # the capital ends here and the small letter begins
 LETTER_GAP = 5
@@ -27,14 +27,15 @@ def letter_scene(character, index, letter, word):
     x, y = LETTERS_MEET
     capital = scene.actor(lettering(letter, LETTER_SIZE, bright(index), "right"), x - LETTER_GAP, y)
     small = scene.actor(lettering(letter.lower(), LETTER_SIZE, bright(index), "left"), x + LETTER_GAP, y)
-    thing = scene.actor(prop.rest, *PROP_PLACE, PROP_SCALE)
-    burst = scene.actor(None, *PROP_PLACE)
+    thing = scene.actor(prop.rest, *SKY_PLACES.get(word, PROP_PLACE))
+    burst = scene.actor(None, thing.x, thing.y)
 
     lesson = f"letter_{letter}"
     hops = motions.in_turn([capital, small], motions.HOP, gap=7)
     scene.arrival(Beat("point", lesson, motions={**hops, thing: motions.delayed(motions.SWELL, 19)}))
-    scene.tap(Beat("giggle", f"word_{word}", acts={thing: prop.act}))
-    scene.tap(Beat("point", lesson, motions=hops, acts={thing: prop.act}))
+    room = dict.fromkeys([capital, small], motions.making_room(prop.act.frames))
+    scene.tap(Beat("giggle", f"word_{word}", motions=room, acts={thing: prop.act}))
+    scene.tap(Beat("point", lesson, motions=room, acts={thing: prop.act}))
     return scene.finale(Beat("cheer", f"praise_{1 + index % PRAISES}", "cheer", {**hops, thing: motions.SWELL},
                              {burst: confetti()}))
 

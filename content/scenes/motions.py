@@ -35,6 +35,12 @@ def tipped(side):
     }
 
 
+def making_room(frames):
+    """Draws up and back, out of the way of something below, for that many frames."""
+    aloft = Step(y=-16, wide=.74, tall=.74, ease="out")
+    return {0: HOME, 4: aloft, frames - 5: aloft, frames - 1: HOME}
+
+
 def delayed(motion, frames):
     return {0: motion[0], **{frames + offset: step for offset, step in motion.items()}}
 

@@ -6,10 +6,10 @@ from content.words import SHAPES
 
 from . import layers, motions, tracing
 from .intros import intro
-from .letters import CHARACTER_PLACE, PRAISES
+from .letters import CHARACTER_PLACE
 from .pieces import confetti
 from .rules import Role
-from .skeleton import Beat, Scene
+from .skeleton import PRAISES, Beat, Scene
 
 BACKGROUNDS = {"introback": "blocks", "diamondback": "morning", "boatback": "bay", "moonback": "moonlit",
                "starback": "twilight"}
