@@ -1,0 +1,54 @@
+// Plays the whole app on a headless device of a phone's size, and times each frame and press in real time.
+#pragma once
+
+#include "host/headless/drive/Run.h"
+
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace bench {
+
+constexpr int screenWidth = 1080;   // pixels
+constexpr int screenHeight = 2340;  // pixels
+
+/// In milliseconds.
+struct Timings {
+    std::vector<double> paints;        // only those that had something to paint
+    std::vector<double> presses;       // the handlers and the picture, for the press and for the release
+    std::vector<double> sceneChanges;  // the event that asked, the loading, the next tick, and the pictures of both
+};
+
+class Player {
+public:
+    /// Launches the app with empty caches, and goes to the menu. `character` is "us" or "qe". Whatever does not go as
+    /// planned throws std::runtime_error.
+    explicit Player(const std::string& character);
+
+    /// `mode` counts from 1.
+    void enter(int mode);
+    void returnToMenu();
+
+    /// Watches each scene arrive and taps it once a second, until the mode is back at its first. Every other scene is
+    /// left early by its arrow, so that slides are measured as well as cuts.
+    void playCycle();
+    /// Leaves the scene as soon as it allows, painting only the one that follows.
+    void hurryOn();
+
+    Timings timings;
+
+private:
+    [[nodiscard]] int sceneIndex() const;
+    void measure(const std::function<void()>& event, bool isPress);
+    void watch(int frames);
+    void tap(stage::Point point);
+    [[nodiscard]] stage::Point nextTarget(bool byArrow) const;
+
+    QTemporaryDir dataFolder;
+    host::Run run;
+    int shownScene = -1;
+    unsigned shownRevision = 0;
+    std::optional<double> changeSoFar;  // of a scene change whose next tick is still to come
+};
+
+}  // namespace bench
