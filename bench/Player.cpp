@@ -125,16 +125,20 @@ void Player::measure(const std::function<void()>& event, bool isPress)
     const unsigned revision = shownRevision;
     const double handling = millisecondsOf(event);
     const double painting = millisecondsOf([this] { shownRevision = run.host().paint().revision; });
-    if (shownRevision != revision)
+    const bool painted = shownRevision != revision;
+    if (painted)
         timings.paints.push_back(painting);
-    if (isPress)
-        timings.presses.push_back(handling + painting);
 
-    if (changeSoFar) {
-        *changeSoFar += handling + painting;
-        if (!isPress)
-            timings.sceneChanges.push_back(*std::exchange(changeSoFar, {}));
-    }
+    const auto carryOn = [&](std::optional<double>& soFar, bool ends, std::vector<double>& finished) {
+        if (soFar)
+            *soFar += handling + painting;
+        if (soFar && ends)
+            finished.push_back(*std::exchange(soFar, {}));
+    };
+    if (isPress)
+        pressSoFar = 0;
+    carryOn(pressSoFar, painted || !isPress, timings.presses);
+    carryOn(changeSoFar, !isPress, timings.sceneChanges);
     if (const int scene = sceneIndex(); std::exchange(shownScene, scene) != scene)
         changeSoFar = handling + painting;
 }

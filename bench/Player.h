@@ -14,9 +14,11 @@ constexpr int screenHeight = 2340;  // pixels
 
 /// In milliseconds.
 struct Timings {
-    std::vector<double> paints;        // only those that had something to paint
-    std::vector<double> presses;       // the handlers and the picture, for the press and for the release
-    std::vector<double> sceneChanges;  // the event that asked, the loading, the next tick, and the pictures of both
+    std::vector<double> paints;  // only those that had something to paint
+    /// A press or a release, with its picture. When that shows no change, also the next tick and its picture.
+    std::vector<double> presses;
+    /// The event that asked, the loading, the next tick, and the pictures of both.
+    std::vector<double> sceneChanges;
 };
 
 class Player {
@@ -48,7 +50,9 @@ private:
     host::Run run;
     int shownScene = -1;
     unsigned shownRevision = 0;
-    std::optional<double> changeSoFar;  // of a scene change whose next tick is still to come
+    // The time taken so far by those whose next tick is still to come.
+    std::optional<double> pressSoFar;
+    std::optional<double> changeSoFar;
 };
 
 }  // namespace bench

@@ -36,14 +36,9 @@ private:
     std::vector<QRect> rects;
 };
 
-bool hasSameShape(const QTransform& one, const QTransform& other)
-{
-    return one.m11() == other.m11() && one.m12() == other.m12() && one.m21() == other.m21() && one.m22() == other.m22();
-}
-
 }  // namespace
 
-QRegion compare(const DrawList& previous, DrawList& next)
+QRegion compare(const DrawList& previous, const DrawList& next)
 {
     std::unordered_map<std::uint64_t, const DrawItem*> unmatched;
     for (const auto& item : previous)
@@ -51,14 +46,13 @@ QRegion compare(const DrawList& previous, DrawList& next)
 
     Damage damage;
     const DrawItem* highest = previous.data();  // an item that used to lie below this one has changed places
-    for (auto& item : next) {
+    for (const auto& item : next) {
         const auto match = unmatched.extract(item.id);
         if (!match) {
             damage.add(item.area);
             continue;
         }
         const DrawItem* before = match.mapped();
-        item.steady = hasSameShape(item.transform, before->transform);
         if (item != *before || before < highest) {
             damage.add(item.area);
             damage.add(before->area);

@@ -25,6 +25,12 @@ inline stage::Rect fromQt(const QRectF& rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+/// Each edge goes to its nearest pixel, so that rectangles which meet in the design meet on the screen.
+inline QRect snapped(const QRectF& box)
+{
+    return {box.topLeft().toPoint(), box.bottomRight().toPoint() - QPoint(1, 1)};
+}
+
 /// The same pixels, not a copy.
 inline QImage viewOf(platform::Image& image)
 {

@@ -37,7 +37,7 @@ std::string foreignElement(const platform::XmlElement& element)
     return "";
 }
 
-Decoded decodeSvg(std::size_t key, const std::string& bytes)
+Decoded decodeSvg(const std::string& bytes)
 {
     const auto root = platform::XmlElement::parse(bytes);
     if (!root)
@@ -51,14 +51,14 @@ Decoded decodeSvg(std::size_t key, const std::string& bytes)
     if (root->attribute("viewBox").empty() || !svg.isValid() || svg.viewBoxF().isEmpty())
         return Failure{"not an SVG with a viewBox"};
     const auto drawing =
-        std::make_shared<Drawing>(key, record([&svg](QPainter& painter) { svg.render(&painter, svg.viewBoxF()); }));
+        std::make_shared<Drawing>(record([&svg](QPainter& painter) { svg.render(&painter, svg.viewBoxF()); }));
     const stage::Rect bounds = drawing->bounds();
     if (!(std::abs(bounds.x) + std::abs(bounds.y) + bounds.width + bounds.height < farthestReach))
         return Failure{"the drawing is absurdly large"};
     return {drawing};
 }
 
-Decoded decodePixels(std::size_t key, const std::string& bytes, const char* format)
+Decoded decodePixels(const std::string& bytes, const char* format)
 {
     QBuffer buffer;
     buffer.setData(QByteArray::fromStdString(bytes));
@@ -70,16 +70,16 @@ Decoded decodePixels(std::size_t key, const std::string& bytes, const char* form
     if (pixels.isNull())
         return Failure{reader.errorString().toStdString()};
     pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {std::make_shared<Drawing>(key, std::move(pixels))};
+    return {std::make_shared<Drawing>(std::move(pixels))};
 }
 
-Decoded decodeAny(std::size_t key, const std::string& bytes)
+Decoded decodeAny(const std::string& bytes)
 {
     if (bytes.starts_with("\x89PNG"))
-        return decodePixels(key, bytes, "png");
+        return decodePixels(bytes, "png");
     if (bytes.starts_with("\xff\xd8"))
-        return decodePixels(key, bytes, "jpeg");
-    return decodeSvg(key, bytes);
+        return decodePixels(bytes, "jpeg");
+    return decodeSvg(bytes);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ Decoded Decoder::decode(const std::string& bytes)
     const std::lock_guard lock(mutex);
     if (auto picture = known[key].lock())
         return picture;
-    auto decoded = decodeAny(key, bytes);
+    auto decoded = decodeAny(bytes);
     std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
     if (decoded)
         known[key] = *decoded;

@@ -31,11 +31,10 @@ struct Pixels {
 struct DrawItem {
     std::uint64_t id = 0;  // the same from one frame to the next
     std::variant<std::shared_ptr<const Drawing>, Fill, Pixels> content;
-    QTransform transform;
+    stage::Matrix matrix;
     double opacity = 1;
-    QRect area;          // the pixels that it may touch, within its masks
-    QPainterPath mask;   // empty unless a mask is more than a rectangle
-    bool steady = true;  // it has not turned or changed size since the frame before
+    QRect area;         // the pixels that it may touch, within its masks
+    QPainterPath mask;  // empty unless a mask is more than a rectangle
 
     bool operator==(const DrawItem&) const = default;
 };
@@ -46,7 +45,7 @@ using DrawList = std::vector<DrawItem>;
 DrawList flatten(const stage::DisplayObject& top, const stage::Matrix& view, const QRect& screen,
                  Typesetter& typesetter, const stage::DisplayObject* edited = nullptr);
 
-/// Settles which items of `next` are steady, and returns the part of the screen on which the two lists differ.
-QRegion compare(const DrawList& previous, DrawList& next);
+/// The part of the screen on which the two lists differ.
+QRegion compare(const DrawList& previous, const DrawList& next);
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #include "render/Drawing.h"
 
+#include "render/Canvas.h"
 #include "render/Conversions.h"
 
 #include <QPainter>
@@ -8,6 +9,38 @@
 namespace render {
 
 namespace {
+
+constexpr std::size_t mostEdges = 500'000;  // what lies beyond is not painted
+constexpr double curveTolerance = 0.02;     // of a pen's width
+
+/// With its dashes, if it has any.
+QPainterPath lineOf(const Stroke& stroke)
+{
+    QPainterPathStroker stroker(stroke.pen);
+    stroker.setCurveThreshold(curveTolerance);
+    return stroker.createStroke(stroke.path);
+}
+
+void paintShaded(QPainter& painter, const Stroke& stroke, const stage::Matrix& matrix, double opacity)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(stroke.transform * toQt(matrix), true);
+    painter.setOpacity(stroke.opacity * opacity);
+    painter.setBrush(stroke.fill);
+    painter.setPen(stroke.pen);
+    painter.drawPath(stroke.path);
+}
+
+/// The whole pixels of `part` that the box touches.
+QRect touched(const stage::Rect& box, const QRect& part)
+{
+    const double left = std::max<double>(box.x, part.x());
+    const double top = std::max<double>(box.y, part.y());
+    const double right = std::min<double>(box.x + box.width, part.x() + part.width());
+    const double bottom = std::min<double>(box.y + box.height, part.y() + part.height());
+    return left < right && top < bottom ? QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect() & part
+                                        : QRect();
+}
 
 QPainterPath outlineOf(const Stroke& stroke)
 {
@@ -32,19 +65,40 @@ QRectF boundsOf(const Stroke& stroke)
 
 }  // namespace
 
-Drawing::Drawing(std::size_t key, std::vector<Stroke> strokes)
-    : key(key)
-    , strokes(std::move(strokes))
+Drawing::Drawing(std::vector<Stroke> strokes)
+    : strokes(std::move(strokes))
 {
-    for (const auto& stroke : this->strokes)
+    for (const auto& stroke : this->strokes) {
         extent |= strokeBounds.emplace_back(boundsOf(stroke));
+        if (edgeCount < mostEdges)
+            addFigures(stroke);
+    }
 }
 
-Drawing::Drawing(std::size_t key, QImage pixels)
-    : key(key)
-    , pixels(std::move(pixels))
+Drawing::Drawing(QImage pixels)
+    : pixels(std::move(pixels))
     , extent(this->pixels.rect())
 {
+}
+
+void Drawing::addFigures(const Stroke& stroke)
+{
+    const bool hasPen = stroke.pen.style() != Qt::NoPen;
+    if (stroke.fill.gradient() || (hasPen && stroke.pen.brush().gradient())) {
+        figures.push_back({Outline({}), fromQt(boundsOf(stroke)), 0, &stroke, true});
+        return;
+    }
+    const auto add = [&](const QPainterPath& path, const QColor& color) {
+        if (color.alpha() == 0 || stroke.opacity == 0)
+            return;
+        const QPainterPath placed = stroke.transform.map(path);
+        figures.push_back({Outline(placed), fromQt(placed.boundingRect()), color.rgba(), &stroke, false});
+        edgeCount += figures.back().outline.edges.size();
+    };
+    if (stroke.fill.style() != Qt::NoBrush)
+        add(stroke.path, stroke.fill.color());
+    if (hasPen)
+        add(lineOf(stroke), stroke.pen.color());
 }
 
 stage::Rect Drawing::bounds() const
@@ -79,21 +133,16 @@ QPainterPath Drawing::shape() const
     return all;
 }
 
-void Drawing::paint(QPainter& painter, const QRectF& area) const
+void Drawing::paint(Canvas& canvas, const stage::Matrix& matrix, const QRect& part, double opacity) const
 {
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (!pixels.isNull())
-        painter.drawImage(extent, pixels);
-    const QTransform outer = painter.transform();
-    for (std::size_t index = 0; index < strokes.size(); ++index) {
-        const Stroke& stroke = strokes[index];
-        if (!strokeBounds[index].intersects(area))
+    for (const Figure& figure : figures) {
+        const QRect area = touched(matrix.map(figure.bounds), part);
+        if (area.isEmpty())
             continue;
-        painter.setTransform(stroke.transform * outer);
-        painter.setOpacity(stroke.opacity);
-        painter.setBrush(stroke.fill);
-        painter.setPen(stroke.pen);
-        painter.drawPath(stroke.path);
+        if (figure.isShaded)
+            canvas.paintWithQt(area, [&](QPainter& painter) { paintShaded(painter, *figure.stroke, matrix, opacity); });
+        else
+            canvas.fill(area, figure.outline, matrix, figure.color, figure.stroke->opacity * opacity);
     }
 }
 

@@ -1,7 +1,9 @@
 // Art or text in the one form that the painter knows: a list of filled and stroked paths, or a picture of pixels.
 #pragma once
 
+#include "render/Outline.h"
 #include "stage/Graphics.h"
+#include "stage/Matrix.h"
 
 #include <QBrush>
 #include <QImage>
@@ -11,9 +13,9 @@
 
 #include <vector>
 
-class QPainter;
-
 namespace render {
+
+class Canvas;
 
 struct Stroke {
     QPainterPath path;
@@ -25,9 +27,10 @@ struct Stroke {
 
 class Drawing final : public stage::Picture {
 public:
-    /// Drawings with the same `key` look the same, and share their rasters.
-    Drawing(std::size_t key, std::vector<Stroke> strokes);
-    Drawing(std::size_t key, QImage pixels);
+    explicit Drawing(std::vector<Stroke> strokes);
+    explicit Drawing(QImage pixels);
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
 
     [[nodiscard]] stage::Rect bounds() const override;
     [[nodiscard]] bool covers(stage::Point point) const override;
@@ -35,15 +38,29 @@ public:
     /// Its filled shape, for use as a mask.
     [[nodiscard]] QPainterPath shape() const;
 
-    /// Paints through the painter's transform, skipping what lies outside `area` of its own coordinates.
-    void paint(QPainter& painter, const QRectF& area) const;
+    [[nodiscard]] bool hasSeveralParts() const { return figures.size() > 1; }
 
-    const std::size_t key;
+    /// Paints its paths on that part of the canvas. `opacity` applies to each by itself.
+    void paint(Canvas& canvas, const stage::Matrix& matrix, const QRect& part, double opacity) const;
+
+    const QImage pixels;  // null unless it is a picture of pixels
 
 private:
+    /// The inside of a stroke's path or the line of its pen, as a shape to fill.
+    struct Figure {
+        Outline outline;
+        stage::Rect bounds;
+        QRgb color;
+        const Stroke* stroke;
+        bool isShaded;  // with a gradient, in which case the figure stands for the whole stroke
+    };
+
+    void addFigures(const Stroke& stroke);
+
     std::vector<Stroke> strokes;
     std::vector<QRectF> strokeBounds;
-    QImage pixels;
+    std::vector<Figure> figures;
+    std::size_t edgeCount = 0;
     QRectF extent;
 };
 

@@ -33,13 +33,13 @@ QPainterPath shapeOf(const DrawItem& item)
         shape.addRoundedRect(fill->box, fill->radius, fill->radius);
     else
         shape.addRect(viewOf(*std::get<Pixels>(item.content).image).rect());
-    return item.transform.map(shape);
+    return toQt(item.matrix).map(shape);
 }
 
 bool isUprightRectangle(const DrawItem& item)
 {
     const auto* fill = std::get_if<Fill>(&item.content);
-    return fill && fill->radius == 0 && item.transform.type() <= QTransform::TxScale;
+    return fill && fill->radius == 0 && item.matrix.b == 0 && item.matrix.c == 0;
 }
 
 class Flattener final : public stage::Visitor {
@@ -118,13 +118,13 @@ public:
 private:
     void add(std::uint64_t id, decltype(DrawItem::content) content, const stage::Rect& bounds)
     {
-        constexpr int spread = 2;  // pixels, for smoothed edges and rounding to whole pixels
+        constexpr int spread = 1;  // pixels, for rounding
         const QRectF box = toQt(context.matrix.map(bounds));
         if (box.isEmpty() || !isWithinReach(box, context.matrix) || !context.matrix.inverse())
             return;
         const QRect area = box.toAlignedRect().adjusted(-spread, -spread, spread, spread) & context.clip;
         if (!area.isEmpty())
-            items.push_back({id, std::move(content), toQt(context.matrix), context.opacity, area, context.mask});
+            items.push_back({id, std::move(content), context.matrix, context.opacity, area, context.mask});
     }
 
     void applyMask(const stage::DisplayObject& mask)

@@ -1,9 +1,9 @@
 #include "render/Renderer.h"
 
+#include "render/Compositor.h"
 #include "render/Conversions.h"
 #include "render/Decoder.h"
 #include "render/DrawList.h"
-#include "render/RasterCache.h"
 #include "render/Typesetter.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
@@ -12,72 +12,12 @@
 
 namespace render {
 
-namespace {
-
-/// Each edge goes to its nearest pixel, so that rectangles which meet in the design meet on the screen.
-QRect snapped(const QRectF& box)
-{
-    return {box.topLeft().toPoint(), box.bottomRight().toPoint() - QPoint(1, 1)};
-}
-
-void paintFill(QPainter& painter, const Fill& fill, const QTransform& transform)
-{
-    const QColor color = QColor::fromRgba(fill.color);
-    if (fill.radius == 0 && transform.type() <= QTransform::TxScale) {
-        painter.fillRect(snapped(transform.mapRect(fill.box)), color);
-        return;
-    }
-    QPainterPath shape;
-    shape.addRoundedRect(fill.box, fill.radius, fill.radius);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(transform.map(shape), color);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-}
-
-void paintPixels(QPainter& painter, const Pixels& pixels, const QTransform& transform)
-{
-    painter.setTransform(transform);
-    painter.drawImage(QPoint(), viewOf(*pixels.image));
-    painter.resetTransform();
-}
-
-}  // namespace
-
 struct Renderer::Parts {
     Decoder decoder;
     Typesetter typesetter;
-    RasterCache rasters;
+    Compositor compositor;
     DrawList shown;
     QRect screen;
-    stage::Quality quality = stage::Quality::high;
-
-    void paint(QPainter& painter, const DrawList& items, const QRect& area)
-    {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, quality == stage::Quality::high);
-        for (const auto& item : items) {
-            if (const QRect part = item.area & area; !part.isEmpty())
-                paint(painter, item, part);
-        }
-        painter.setClipping(false);
-        painter.setOpacity(1);
-    }
-
-    void paint(QPainter& painter, const DrawItem& item, const QRect& part)
-    {
-        painter.setClipRect(part);
-        if (!item.mask.isEmpty())
-            painter.setClipPath(item.mask, Qt::IntersectClip);
-        painter.setOpacity(item.opacity);
-
-        if (const auto* fill = std::get_if<Fill>(&item.content))
-            paintFill(painter, *fill, item.transform);
-        else if (const auto* pixels = std::get_if<Pixels>(&item.content))
-            paintPixels(painter, *pixels, item.transform);
-        else if (const Drawing& drawing = *std::get<0>(item.content); item.steady)
-            rasters.paintSteady(painter, drawing, item.transform, part);
-        else
-            rasters.paintChanging(painter, drawing, item.transform, part);
-    }
 };
 
 Renderer::Renderer()
@@ -113,7 +53,7 @@ void Renderer::draw(const stage::DisplayObject& object, platform::Image& image)
         return;
     QImage target = viewOf(image);
     QPainter painter(&target);
-    parts->paint(painter, flatten(object, {}, target.rect(), parts->typesetter), target.rect());
+    parts->compositor.paint(painter, flatten(object, {}, target.rect(), parts->typesetter), target.rect());
     ++image.revision;
 }
 
@@ -123,18 +63,14 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
     DrawList next = flatten(stage, view, screen, parts->typesetter, stage.editedField().get());
     const QRegion changed = compare(parts->shown, next);
     parts->shown = std::move(next);
-    parts->quality = stage.quality;
+    parts->compositor.smoothPictures = stage.quality == stage::Quality::high;
     return std::exchange(parts->screen, screen) == screen ? changed : screen;
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
-    painter.save();
-    for (const QRect& area : region & parts->screen) {
-        painter.fillRect(area, Qt::white);
-        parts->paint(painter, parts->shown, area);
-    }
-    painter.restore();
+    for (const QRect& area : region & parts->screen)
+        parts->compositor.paint(painter, parts->shown, area);
 }
 
 }  // namespace render

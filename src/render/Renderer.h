@@ -1,4 +1,4 @@
-// The stage's graphics on Qt: decodes art, lays out text, and paints display lists from cached rasters.
+// The stage's graphics on Qt: decodes art, lays out text, and paints display lists where they have changed.
 #pragma once
 
 #include "stage/Graphics.h"
@@ -31,7 +31,7 @@ public:
     QRegion update(const stage::Stage& stage, const stage::Matrix& view = {});
 
     /// Paints that part of what the last `update` saw, opaquely and within the stage's rectangle. One unit of the
-    /// painter must be one pixel of its device.
+    /// painter must come to one pixel of its device.
     void paint(QPainter& painter, const QRegion& region);
 
 private:

@@ -122,7 +122,7 @@ std::vector<Stroke> strokesOf(const Layout& layout, const stage::TextStyle& styl
     return outlined;
 }
 
-SetText typeset(std::size_t key, const TextBlock& block)
+SetText typeset(const TextBlock& block)
 {
     const Layout layout(block);
     const auto& document = layout.document;
@@ -134,7 +134,7 @@ SetText typeset(std::size_t key, const TextBlock& block)
     const double end = last->lineCount() > 0 ? last->lineAt(last->lineCount() - 1).naturalTextRect().right() : 0;
     const double em = block.style.size;
     const QRectF caret(end + em * caretWidth, height - em * lineHeight, em * caretWidth, em * lineHeight);
-    return {std::make_shared<Drawing>(key, strokesOf(layout, block.style)), layout.toBox.mapRect(lines),
+    return {std::make_shared<Drawing>(strokesOf(layout, block.style)), layout.toBox.mapRect(lines),
             layout.toBox.mapRect(caret)};
 }
 
@@ -150,7 +150,7 @@ SetText Typesetter::set(const TextBlock& block)
     const std::size_t key = keyOf(block);
     if (const SetText* known = recent[key])
         return *known;
-    SetText text = typeset(key, block);
+    SetText text = typeset(block);
     recent.insert(key, new SetText(text));
     return text;
 }

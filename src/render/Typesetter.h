@@ -1,4 +1,4 @@
-// Lays out text in Andika and turns it into drawings, so that lettering scales and is cached like any other art.
+// Lays out text in Andika and turns it into drawings, so that lettering scales and is painted like any other art.
 #pragma once
 
 #include "render/Drawing.h"

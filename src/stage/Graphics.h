@@ -33,7 +33,7 @@ public:
     virtual std::optional<std::string> linkAt(const TextBlock& text, Point point) = 0;
     virtual std::string plainText(const std::string& html) = 0;
 
-    /// Paints the object as it looks now, with its own origin at the image's corner.
+    /// Paints the object as it looks now over white, with its own origin at the image's corner.
     virtual void draw(const DisplayObject& object, platform::Image& image) = 0;
 };
 

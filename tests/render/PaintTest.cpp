@@ -29,8 +29,7 @@ protected:
     /// How many pixels of the screen, which is kept up by repainting what changed, differ from a new snapshot.
     long staleCount()
     {
-        host().paint();
-        const platform::Image& screen = host().paint();  // by now everything stands still, as for a snapshot
+        const platform::Image& screen = host().paint();
         platform::Image fresh(setup.width, setup.height);
         host().stage().graphics().draw(host().stage(), fresh);
         const auto near = [](std::uint32_t one, std::uint32_t other) {

@@ -91,22 +91,9 @@ void StageWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& bar : event->region() - stageArea())
         painter.fillRect(bar, Qt::black);
-    if (devicePixelRatio() == 1)
-        renderer.paint(painter, event->region());
-    else
-        paintFinePixels(painter, scaled(event->region() & stageArea(), devicePixelRatio()));
-}
-
-/// The renderer counts in pixels, which the window's own painter does not on such a screen.
-void StageWindow::paintFinePixels(QPainter& painter, const QRegion& pixels)
-{
-    if (const QSize whole = size() * devicePixelRatio(); finePicture.size() != whole)
-        finePicture = QImage(whole, QImage::Format_RGB32);
-    if (QPainter finePainter(&finePicture); finePainter.isActive())
-        renderer.paint(finePainter, pixels);
+    // The renderer counts in pixels, which may be finer than the window's units.
     painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-    for (const QRect& part : pixels)
-        painter.drawImage(part, finePicture, part);
+    renderer.paint(painter, scaled(event->region(), devicePixelRatio()));
 }
 
 void StageWindow::resizeEvent(QResizeEvent* /*event*/)

@@ -48,7 +48,6 @@ protected:
 private:
     void refresh();
     void followEditing();
-    void paintFinePixels(QPainter& painter, const QRegion& pixels);
     void takeMouse(const QMouseEvent& event);
     void takeTouch(const QTouchEvent& event);
     void takeKey(const QKeyEvent& event);
@@ -58,7 +57,6 @@ private:
     stage::Stage& stage;
     render::Renderer& renderer;
     stage::Matrix view;  // from the stage to the screen's own pixels, which may be finer than the window's units
-    QImage finePicture;  // only on a screen where they are
     platform::Handle paintListener;
 };
 

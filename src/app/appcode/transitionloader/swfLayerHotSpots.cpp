@@ -45,7 +45,7 @@ void swfLayer::addHotSpot(const stage::ClipPtr& child)
     };
     hotSpot.button->setController(this);
     if (hotSpot.b_itemanimation)
-        icntItem = "0";
+        icntItem = '0';
 
     const auto isNamesake = [&](const hotSpotRecord& other) { return other.name == hotSpot.name; };
     if (std::none_of(lsthotspots.begin(), lsthotspots.end(), isNamesake))

@@ -1,0 +1,160 @@
+#include "render/Canvas.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+
+namespace render {
+
+namespace {
+
+/// How much of a new pixel takes the place of an old one.
+using Weight = std::uint16_t;
+constexpr Weight whole = Scanner::whole;
+constexpr QRgb opaque = 0xff000000;
+constexpr QRgb evenChannels = 0x00ff00ff;
+
+Weight weightOf(double opacity, QRgb color = opaque)
+{
+    return static_cast<Weight>(std::lround(whole * opacity * qAlpha(color) / qAlpha(opaque)));
+}
+
+Weight weakened(Weight weight, int coverage)
+{
+    return static_cast<Weight>(static_cast<unsigned>(weight * coverage) / whole);
+}
+
+/// Works on every other channel at a time, which leaves each product its 16 bits.
+template <typename Pixels, typename Lane>
+Pixels mixed(Pixels below, Pixels above, Weight weight, Lane evenBytes)
+{
+    const Weight rest = whole - weight;
+    const Pixels even = (below & evenBytes) * rest + (above & evenBytes) * weight;
+    const Pixels odd = (below >> 8 & evenBytes) * rest + (above >> 8 & evenBytes) * weight;
+    return (even >> 8 & evenBytes) | (odd & static_cast<Lane>(~evenBytes));
+}
+
+/// Mixes in the pixels of `source`: a row of them when `step` is 1, or the same four over and over when it is 0.
+template <int step>
+void mix(QRgb* target, const QRgb* source, int count, Weight weight)
+{
+    using Four = std::uint16_t __attribute__((vector_size(4 * sizeof(QRgb))));
+    std::ptrdiff_t index = 0;
+    for (; index + 4 <= count; index += 4) {
+        Four below;
+        Four above;
+        std::memcpy(&below, target + index, sizeof below);
+        std::memcpy(&above, source + index * step, sizeof above);
+        below = mixed(below, above, weight, std::uint16_t{0x00ff});
+        std::memcpy(target + index, &below, sizeof below);
+    }
+    for (; index < count; ++index)
+        target[index] = mixed(target[index], source[index * step], weight, evenChannels);
+}
+
+void fillRun(QRgb* target, int count, QRgb color, Weight weight)
+{
+    if (weight == whole) {
+        // The C library's fill uses the widest stores that the processor has.
+        static_assert(sizeof(wchar_t) == sizeof(QRgb));
+        std::wmemset(reinterpret_cast<wchar_t*>(target), static_cast<wchar_t>(color), count);
+    } else if (weight > 0) {
+        const std::array four{color, color, color, color};
+        mix<0>(target, four.data(), count, weight);
+    }
+}
+
+/// Takes a row from the scanner, and paints it in one colour.
+struct ColoredRow {
+    QRgb* target;
+    QRgb color;
+    Weight weight;
+
+    void pixel(int column, int coverage) const
+    {
+        target[column] = mixed(target[column], color, weakened(weight, coverage), evenChannels);
+    }
+    void run(int column, int length, int coverage) const
+    {
+        fillRun(target + column, length, color, weakened(weight, coverage));
+    }
+};
+
+/// Takes a row from the scanner, and paints it with the pixels of a layer.
+struct MaskedRow {
+    QRgb* target;
+    const QRgb* source;
+    Weight weight;
+
+    void pixel(int column, int coverage) const { run(column, 1, coverage); }
+    void run(int column, int length, int coverage) const
+    {
+        mix<1>(target + column, source + column, length, weakened(weight, coverage));
+    }
+};
+
+}  // namespace
+
+void Canvas::moveTo(const QRect& newArea)
+{
+    place = newArea;
+    pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(place.width()) * place.height()));
+}
+
+QImage Canvas::view()
+{
+    return {reinterpret_cast<uchar*>(pixels.data()), place.width(), place.height(),
+            QImage::Format_ARGB32_Premultiplied};
+}
+
+void Canvas::fill(const QRect& part, QRgb color, double opacity)
+{
+    const Weight weight = weightOf(opacity, color);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        fillRun(pixels.data() + indexOf(part.x(), y), part.width(), color | opaque, weight);
+}
+
+void Canvas::fill(const QRect& part, const Outline& outline, const stage::Matrix& matrix, QRgb color, double opacity)
+{
+    const Weight weight = weightOf(opacity, color);
+    scanner.scan(outline, matrix, part, [&](int y) {
+        return ColoredRow{&pixels[indexOf(part.x(), y)], color | opaque, weight};
+    });
+}
+
+void Canvas::paintWithQt(const QRect& part, const std::function<void(QPainter&)>& paint)
+{
+    QImage target = view();
+    QPainter painter(&target);
+    painter.translate(-place.topLeft());
+    painter.setClipRect(part);
+    paint(painter);
+}
+
+void Canvas::blendIn(const Canvas& layer, double opacity)
+{
+    const QRect& part = layer.place;
+    const Weight weight = weightOf(opacity);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        mix<1>(&pixels[indexOf(part.x(), y)], &layer.pixels[layer.indexOf(part.x(), y)], part.width(), weight);
+}
+
+void Canvas::blendIn(const Canvas& layer, double opacity, const Outline& mask)
+{
+    const QRect& part = layer.place;
+    const Weight weight = weightOf(opacity);
+    scanner.scan(mask, {}, part, [&](int y) {
+        return MaskedRow{&pixels[indexOf(part.x(), y)], &layer.pixels[layer.indexOf(part.x(), y)], weight};
+    });
+}
+
+void Canvas::copy(const Canvas& other, const QRect& part)
+{
+    moveTo(part);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::copy_n(&other.pixels[other.indexOf(part.x(), y)], part.width(), &pixels[indexOf(part.x(), y)]);
+}
+
+}  // namespace render

@@ -1,0 +1,47 @@
+// The pixels of a small part of the screen, and the few ways of painting on them that flat art needs.
+#pragma once
+
+#include "render/Scanner.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <functional>
+
+class QPainter;
+
+namespace render {
+
+class Canvas {
+public:
+    /// Moves to that part of the screen. Until they are filled or copied, its pixels are whatever they were.
+    void moveTo(const QRect& newArea);
+    [[nodiscard]] const QRect& area() const { return place; }
+
+    /// The same pixels, not a copy.
+    [[nodiscard]] QImage view();
+
+    // Places are the screen's, and every `part` must lie within the area. Colours are not premultiplied.
+    void fill(const QRect& part, QRgb color, double opacity = 1);
+    void fill(const QRect& part, const Outline& outline, const stage::Matrix& matrix, QRgb color, double opacity);
+    /// For all that is not a flat colour.
+    void paintWithQt(const QRect& part, const std::function<void(QPainter&)>& paint);
+
+    /// Takes the pixels of another canvas over the whole of that one's area, or within `mask`, to that degree.
+    void blendIn(const Canvas& layer, double opacity);
+    void blendIn(const Canvas& layer, double opacity, const Outline& mask);
+    /// Moves to a part of another canvas, and copies its pixels.
+    void copy(const Canvas& other, const QRect& part);
+
+private:
+    [[nodiscard]] std::size_t indexOf(int x, int y) const
+    {
+        return static_cast<std::size_t>(y - place.y()) * place.width() + x - place.x();
+    }
+
+    QRect place;
+    std::vector<QRgb> pixels;  // premultiplied
+    Scanner scanner;
+};
+
+}  // namespace render

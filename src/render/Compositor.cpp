@@ -1,0 +1,84 @@
+#include "render/Compositor.h"
+
+#include "render/Conversions.h"
+
+#include <QPainter>
+
+namespace render {
+
+namespace {
+
+constexpr int bandSize = 64 * 1024;  // pixels
+
+void paintFill(Canvas& canvas, const Fill& fill, const stage::Matrix& matrix, const QRect& part, double opacity)
+{
+    if (fill.radius == 0 && matrix.b == 0 && matrix.c == 0) {
+        canvas.fill(snapped(toQt(matrix).mapRect(fill.box)) & part, fill.color, opacity);
+        return;
+    }
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    shape.addRoundedRect(fill.box, fill.radius, fill.radius);
+    canvas.fill(part, Outline(shape), matrix, fill.color, opacity);
+}
+
+/// Whether its parts would show through each other if each were faded by itself.
+bool needsLayer(const DrawItem& item)
+{
+    const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content);
+    return !item.mask.isEmpty() || (item.opacity < 1 && drawing && (*drawing)->hasSeveralParts());
+}
+
+}  // namespace
+
+void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& area)
+{
+    const int rows = std::max(1, bandSize / area.width());
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        band.moveTo(QRect(area.x(), top, area.width(), rows) & area);
+        band.fill(band.area(), platform::Image::white);
+        for (const DrawItem& item : items) {
+            if (const QRect part = item.area & band.area(); !part.isEmpty())
+                paint(item, part);
+        }
+        QImage finished = band.view();
+        finished.reinterpretAsFormat(QImage::Format_RGB32);  // copied instead of blended
+        painter.drawImage(band.area().topLeft(), finished);
+    }
+}
+
+void Compositor::paint(const DrawItem& item, const QRect& part)
+{
+    if (!needsLayer(item)) {
+        paintContent(band, item, part, item.opacity);
+        return;
+    }
+    layer.copy(band, part);
+    paintContent(layer, item, part, 1);
+    if (item.mask.isEmpty())
+        band.blendIn(layer, item.opacity);
+    else
+        band.blendIn(layer, item.opacity, Outline(item.mask));
+}
+
+void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const QRect& part, double opacity) const
+{
+    const auto paintPicture = [&](const QImage& picture) {
+        canvas.paintWithQt(part, [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
+            painter.setTransform(toQt(item.matrix), true);
+            painter.setOpacity(opacity);
+            painter.drawImage(QPoint(), picture);
+        });
+    };
+    if (const auto* fill = std::get_if<Fill>(&item.content))
+        paintFill(canvas, *fill, item.matrix, part, opacity);
+    else if (const auto* pixels = std::get_if<Pixels>(&item.content))
+        paintPicture(viewOf(*pixels->image));
+    else if (const Drawing& drawing = *std::get<0>(item.content); !drawing.pixels.isNull())
+        paintPicture(drawing.pixels);
+    else
+        drawing.paint(canvas, item.matrix, part, opacity);
+}
+
+}  // namespace render

@@ -1,0 +1,100 @@
+// Turns an outline into runs of pixels with smoothed edges. The work goes by the length of the edges, not by the area.
+//
+// Each edge notes, in the pixels that it crosses, by how much the coverage changes there. Summing a row from the left
+// then gives the coverage of every pixel, which stays the same from one noted pixel to the next.
+#pragma once
+
+#include "render/Outline.h"
+#include "stage/Matrix.h"
+
+#include <QRect>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace render {
+
+class Scanner {
+public:
+    /// Coverage counts up to this. Heights, too, count in this many parts of a pixel.
+    static constexpr int whole = 256;
+
+    /// Goes through `area`, which must not be empty. `rowAt(y)` gives an object whose `pixel(column, coverage)` and
+    /// `run(column, length, coverage)` take that row, with columns counted from the area's left.
+    template <typename RowAt>
+    void scan(const Outline& outline, const stage::Matrix& matrix, const QRect& area, const RowAt& rowAt)
+    {
+        trace(outline, matrix, area);
+        for (int row = 0; row < area.height(); ++row) {
+            if (outline.evenOdd)
+                sweep<true>(row, rowAt(area.y() + row));
+            else
+                sweep<false>(row, rowAt(area.y() + row));
+        }
+    }
+
+private:
+    using Word = std::uint64_t;
+    static constexpr int wordBits = 64;
+
+    /// What the edges that cross a pixel do to the coverage.
+    struct Cell {
+        int change = 0;  // for all that lies to its right
+        int missed = 0;  // the part of that which the pixel itself does not get, times `whole`
+    };
+
+    /// One row's cells, and a bit for each that is in use.
+    struct Row {
+        Cell* cells;
+        Word* marks;
+
+        void note(std::int64_t left, std::int64_t right, int change) const;
+        void cross(std::int64_t left, std::int64_t right, int change, std::int64_t steepness) const;
+    };
+
+    template <bool evenOdd>
+    static int coverageOf(int winding)
+    {
+        const int amount = std::abs(winding);
+        return evenOdd ? whole - std::abs(amount % (2 * whole) - whole) : std::min(amount, whole);
+    }
+
+    template <bool evenOdd, typename Taker>
+    void sweep(int index, const Taker taker)
+    {
+        const Row row = rowOf(index);
+        int winding = 0;
+        int next = 0;
+        for (int word = 0, words = wordsInARow; word < words; ++word) {
+            for (Word bits = std::exchange(row.marks[word], 0); bits != 0; bits &= bits - 1) {
+                const int column = word * wordBits + std::countr_zero(bits);
+                if (winding != 0 && column > next)
+                    taker.run(next, column - next, coverageOf<evenOdd>(winding));
+                const Cell cell = std::exchange(row.cells[column], {});
+                winding += cell.change;
+                taker.pixel(column, coverageOf<evenOdd>(winding - cell.missed / whole));
+                next = column + 1;
+            }
+        }
+        if (winding != 0)
+            taker.run(next, width - next, coverageOf<evenOdd>(winding));
+    }
+
+    Row rowOf(std::ptrdiff_t index) { return {cells.data() + index * width, marks.data() + index * wordsInARow}; }
+
+    void trace(const Outline& outline, const stage::Matrix& matrix, const QRect& area);
+    void addCurve(const std::array<double, 4>& x, const std::array<double, 4>& y);
+    void addLine(stage::Point from, stage::Point to);
+    void addLineInside(stage::Point from, stage::Point to, int direction);
+
+    int width = 0;
+    int height = 0;
+    int wordsInARow = 0;
+    // Both are all zero between scans.
+    std::vector<Cell> cells;
+    std::vector<Word> marks;
+};
+
+}  // namespace render
