@@ -9,15 +9,16 @@
 
 namespace {
 
+/// Without curves, for which Qt is the coarser of the two.
 const std::string drawings[] = {
-    "<circle cx='50' cy='50' r='45' fill='#f80' stroke='#204' stroke-width='3'/>",
+    "<path d='M50 5 95 50 60 95 5 70Z' fill='#f80' stroke='#204' stroke-width='3'/>",
     "<path d='M50 2 79 90 2 35H98L21 90Z' fill-rule='evenodd'/>",
     "<path d='M50 2 79 90 2 35H98L21 90Z' fill-rule='nonzero' fill='#08f' fill-opacity='.5'/>",
     "<path d='M0 40 100 41 100 43ZM10 0 11 100 13 100Z'/>",
-    "<path d='M9 90C0 0 99 0 90 90' fill='none' stroke='#000' stroke-width='6' stroke-dasharray='20 9'/>",
-    "<g transform='rotate(20 50 50) scale(1 .5)' opacity='.7'><rect x='20' y='20' width='60' height='99' rx='9'/></g>",
+    "<path d='M9 90 30 9 90 80' fill='none' stroke='#000' stroke-width='6' stroke-dasharray='20 9'/>",
+    "<g transform='rotate(20 50 50) scale(1 .5)' opacity='.7'><rect x='20' y='20' width='60' height='99'/></g>",
     "<defs><radialGradient id='g'><stop stop-color='#f00'/><stop offset='1' stop-color='#00f'/></radialGradient></defs>"
-    "<rect width='100' height='100' fill='url(#g)'/><circle cx='50' cy='50' r='9'/>",
+    "<rect width='100' height='100' fill='url(#g)'/><path d='M40 40H60V60Z'/>",
 };
 
 /// Whole, over the top left corner, over the bottom right one, and far beyond all four sides.
@@ -63,8 +64,7 @@ protected:
 
 TEST_F(Shapes, LookAsQtPaintsThem)
 {
-    // Both put lines in the place of curves, though not the same ones, so an edge may differ by part of a pixel.
-    constexpr int mostOnAnEdge = 160;
+    constexpr int mostOnAnEdge = 24;
     constexpr int mostOnAverage = 1;
     for (const std::string& drawing : drawings) {
         for (const stage::Pose& pose : poses) {
@@ -84,6 +84,22 @@ TEST_F(Shapes, LookAsQtPaintsThem)
             EXPECT_LE(sum, mostOnAverage * theirs.sizeInBytes()) << drawing << " at " << pose.x;
         }
     }
+}
+
+TEST_F(Shapes, ARingIsRoundToAFractionOfAPixel)
+{
+    const auto picture =
+        paintedByUs("<svg viewBox='0 0 100 100'><circle r='40' fill='none' stroke='#000' stroke-width='4'/></svg>",
+                    {.x = 200, .y = 480, .scaleX = 8, .scaleY = 8, .rotation = 10});
+    double worst = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const double depth = 16 - std::abs(std::hypot(x + 0.5 - 200, y + 0.5 - 480) - 320);
+            const double ink = 1 - qBlue(picture.pixels[y * picture.width + x]) / 255.0;
+            worst = std::max(worst, std::abs(ink - std::clamp(depth + 0.5, 0.0, 1.0)));
+        }
+    }
+    EXPECT_LT(worst, 0.3);
 }
 
 }  // namespace
