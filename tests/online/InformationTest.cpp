@@ -104,6 +104,16 @@ TEST_F(Information, APacksCopyCountsForOtherLanguagesThanUsAndOnlyWhenItCanBeRea
     }
 }
 
+TEST_F(Information, AnIllFormedCopyOfAPackDoesNotCostTheSavedOne)
+{
+    services.failWith("info_google.xml", 404);
+    putStored(localPath, "<i>");
+    startBare("qe");
+    settings::b_clearPlayTips = false;
+    const auto saved = playtipsloader::playTipsText = information(2, "5");
+    EXPECT_EQ(load().s_previousXML, saved);
+}
+
 TEST_F(Information, TheTermsComeBackWhenTheirVersionRises)
 {
     struct Case {
@@ -148,7 +158,13 @@ TEST_F(Information, AnUnreadablePackagedCopyIsOneErrorAndAcceptsNoTerms)
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(localPath)));
     EXPECT_EQ(settings::AcceptLicence, 0);
 
-    EXPECT_NO_THROW(launchToMenu());
+    launchToMenu();  // which goes on from the page that stands in for the terms
+    ASSERT_EQ(settings::AcceptLicence, 1);
+    offer(information(3, "2", terms("The real ones", 1)));
+    launch();
+    host().awaitAnswers();
+    awaitMenu();
+    EXPECT_EQ(record()["AcceptLicence"], 0);
 }
 
 }  // namespace

@@ -24,8 +24,24 @@ constexpr const char* TERMS_TAB = "3";
 constexpr int US_FORMAT_VERSION = 3;
 constexpr int OTHER_FORMAT_VERSION = 2;
 
-/// Stands in for a packaged copy that cannot be read, so that the start-up goes on and a download can mend things.
-constexpr const char* BLANK_INFORMATION = "<information/>";
+/// Stands in for a packaged copy that cannot be read: it tells the parents so, and lets the start-up go on until a
+/// download mends things. Having no format version, it never comes back from the settings record.
+std::string standInInformation()
+{
+    const std::string trouble = "The parents' pages cannot be read. Please go online, or install the app again.";
+    const std::string page = "<name>Sorry</name><content>" + trouble + "</content>";
+    return R"(<information><closeButton>Close</closeButton><tab id="1">)" + page + R"(</tab><tab id="2">)" + page
+           + R"(</tab><tab id="3">)" + page
+           + "<licenceAcceptButton>Continue</licenceAcceptButton><licenceDeclineButton>Help</licenceDeclineButton>"
+           + "<licenceDeclineAlertMessage>" + trouble + "</licenceDeclineAlertMessage>"
+           + "<licenceDeclineAlertOK>OK</licenceDeclineAlertOK></tab></information>";
+}
+
+/// Otherwise the saved copy stays in use, whatever the local one holds.
+bool needsLocalCopy()
+{
+    return playtipsloader::playTipsText.empty() || settings::b_clearPlayTips;
+}
 
 }  // namespace
 
@@ -57,23 +73,30 @@ void playtipsloader::destroy()
 
 void playtipsloader::readLocalCopy(const platform::File& file)
 {
-    const bool b_packaged = file.folder == platform::Folder::package;
-    urlLoader = platform::readInBackground(file, [this, b_packaged](const platform::Result<std::string>& text) {
-        if (text && dataFile::root(*text)) {
+    infofilename = file;
+    urlLoader = platform::readInBackground(infofilename, [this](const platform::Result<std::string>& text) {
+        if (text && (!needsLocalCopy() || dataFile::root(*text)))
             takeLocalCopy(*text);
-        } else if (b_packaged) {
-            platform::logError(std::string(LOCAL_FILE) + ": the packaged information file is missing or ill-formed");
-            takeLocalCopy(BLANK_INFORMATION);
-        } else {
+        else if (infofilename.folder == platform::Folder::package)
+            takeStandIn();
+        else
             startOverFromPackage();
-        }
     });
+}
+
+void playtipsloader::takeStandIn()
+{
+    platform::logError(infofilename.path + ": the packaged information file is missing or ill-formed");
+    // Going on from the stand-in's page is not accepting the terms: the real ones must count as newer when they come.
+    if (needsLocalCopy() && settings::AcceptLicence == 0)
+        settings::licenceVersion = 0;
+    takeLocalCopy(standInInformation());
 }
 
 void playtipsloader::takeLocalCopy(const std::string& text)
 {
     b_loaded = true;
-    if (playTipsText.empty() || settings::b_clearPlayTips) {
+    if (needsLocalCopy()) {
         playTipsText = text;
         settings::b_clearPlayTips = false;
         mainBase::saveData();

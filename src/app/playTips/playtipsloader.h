@@ -55,6 +55,7 @@ public:
 private:
     void readLocalCopy(const platform::File& file);
     void takeLocalCopy(const std::string& text);
+    void takeStandIn();
     void startOverFromPackage();
     void readXMLData(double version);
     void prepareContent();
@@ -62,6 +63,7 @@ private:
 
     crossCell::updater::downloader thedownloader{*this};
     crossCell::updater::updateManager theupdateManager{*this};
+    platform::File infofilename;  // the local copy that `urlLoader` reads
     platform::Handle urlLoader;
     double updatingVersion = 0;
     std::map<std::string, std::string> htmlURLLinks;
