@@ -69,7 +69,9 @@ TEST_F(Adverts, AreFetchedAndCachedOnlyWhenSwitchedOn)
     EXPECT_THAT(services.received(".svg"), IsEmpty());
 
     config["b_disableCrossSells"] = false;
-    launchToMenu();
+    launch();
+    host().awaitAnswers();  // however slow the machine, the menu cuts nothing off
+    awaitMenu();
     const auto pictures = services.received(".svg");
     EXPECT_EQ(pictures.size(), 8U);
     for (const auto& picture : pictures)
@@ -126,6 +128,20 @@ TEST_F(Adverts, TheCutOffOffersThePackagedOnesAndRefreshesForTheNextStart)
     first->unloadChildren();
     EXPECT_EQ(holder->numChildren(), 0);
     EXPECT_EQ(panel.problems, 0);
+}
+
+TEST_F(Adverts, OneWhoseIdEndsLikeAPicturesIsLoadedLikeAnyOther)
+{
+    services.answerWith(".png", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"/>)");
+    offer(list(2, advert("toy") + advert("toy_small")));
+    auto& adverts = start();
+    ASSERT_THAT(ready(), ElementsAre("toy", "toy_small"));
+
+    Panel panel;
+    adverts.loadImagesForAd("toy_small", &panel);
+    host().awaitAnswers();
+    EXPECT_EQ(panel.loaded, 1);
+    EXPECT_TRUE(adverts.getAdsLoaded().back()->imageLargeAdAsset);
 }
 
 TEST_F(Adverts, AListWithNothingToWaitForDoesNotHoldTheMenuBack)

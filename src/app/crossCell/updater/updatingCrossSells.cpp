@@ -159,7 +159,7 @@ void updatingCrossSells::setUpAdvert(const platform::XmlElement& ad, bool b_forc
 
 void updatingCrossSells::downloadingDone(const std::string& address, const std::string& id, bool b_internal)
 {
-    if (const auto advert = b_loadInToList ? findAdvert(id) : nullptr) {
+    if (const auto advert = b_loadInToList ? findAdvert(advertId(id)) : nullptr) {
         auto& location = id.ends_with(SMALL) ? advert->imageSmallAdAssetLocation : advert->imageLargeAdAssetLocation;
         location = b_internal && address.empty() && platform::contains(id, PACKAGED_MARK) ? id : address;
         ++advert->downloadCount;
@@ -205,6 +205,7 @@ void updatingCrossSells::problemError(const std::string& message, const std::str
         pictureFailed();
 }
 
+/// The list is read again only once, since its pictures may well fail again.
 void updatingCrossSells::pictureFailed()
 {
     problemDownloadingXML = false;
@@ -227,10 +228,10 @@ void updatingCrossSells::runOutOftimetoLoadedXml(const std::string& message, boo
     problemError(message, FALL_BACK_ID);
 }
 
-adAssetsPtr updatingCrossSells::findAdvert(const std::string& pictureId) const
+adAssetsPtr updatingCrossSells::findAdvert(const std::string& id) const
 {
-    const auto found = std::find_if(adsLoaded.begin(), adsLoaded.end(),
-                                    [id = advertId(pictureId)](const auto& advert) { return advert->id == id; });
+    const auto found =
+        std::find_if(adsLoaded.begin(), adsLoaded.end(), [&id](const auto& advert) { return advert->id == id; });
     return found == adsLoaded.end() ? nullptr : *found;
 }
 
@@ -244,7 +245,9 @@ std::vector<adAssetsPtr> updatingCrossSells::getAdsLoaded() const
 void updatingCrossSells::loadImagesForAd(const std::string& id, crossSellCallback* panel)
 {
     theCrossSellCallback = panel;
-    const auto advert = findAdvert(id);
+    auto advert = findAdvert(id);  // an advert's own id may end like a picture's
+    if (!advert)
+        advert = findAdvert(advertId(id));
     if (!advert || b_destroyed)
         return;
     if (advert->imageLoadedCount >= adAssets::PICTURE_COUNT) {
@@ -254,14 +257,14 @@ void updatingCrossSells::loadImagesForAd(const std::string& id, crossSellCallbac
     }
     theupdateManager.loadImage(advert->imageSmallAdAssetLocation, advert->id + SMALL, advert->internalAsset);
     // A failure reported at once has made the panel give this advert up, or has replaced the list.
-    if (advert == findAdvert(id) && advert->downloadCount > 0)
+    if (advert == findAdvert(advert->id) && advert->downloadCount > 0)
         theupdateManager.loadImage(advert->imageLargeAdAssetLocation, advert->id + LARGE, advert->internalAsset);
 }
 
 void updatingCrossSells::updateDone(const stage::DisplayObjectPtr& picture, const std::string& id,
                                     const pictureClass& theClass)
 {
-    const auto advert = findAdvert(id);
+    const auto advert = findAdvert(advertId(id));
     if (!advert)
         return;
     const bool b_small = id.ends_with(SMALL);

@@ -59,7 +59,7 @@ private:
     void listCompleted();
     void endMenuWait();
     void pictureFailed();
-    [[nodiscard]] adAssetsPtr findAdvert(const std::string& pictureId) const;
+    [[nodiscard]] adAssetsPtr findAdvert(const std::string& id) const;
 
     downloader thedownloader{*this};
     updateManager theupdateManager{*this};
