@@ -99,6 +99,8 @@ private:
 
     // The partner flag request: mainPartnerFlag.cpp
     void readTextFile();
+    void txtLoaded(const std::string& text);
+    void txtLoaderError(const std::string& reason);
     void loadJsonData(const std::string& jsonFilePath);
 
     // The menu: mainMenu.cpp

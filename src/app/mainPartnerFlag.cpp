@@ -19,14 +19,15 @@ constexpr const char* REQUEST_BODY =
     R"json("variables":{"assetSize":"x2"}})json";
 constexpr std::size_t FLAG_LENGTH = 5;  // characters
 
-void loadJson(const platform::Result<std::string>& answer)
+void ioErrorHandler(const std::string& reason)
 {
-    if (!answer) {
-        platform::logDebug("json error: " + answer.error());
-        return;
-    }
+    platform::logDebug("json error: " + reason);
+}
+
+void loadJson(const std::string& answer)
+{
     const platform::Json::json_pointer response("/data/orrivaneappdeprecationand/response");
-    const auto json = platform::parseJson(*answer);
+    const auto json = platform::parseJson(answer);
     if (!json || !json->contains(response) || !json->at(response).is_string())
         return;
     globalSettings::vantorVariable = platform::firstCharacters(json->at(response).get<std::string>(), FLAG_LENGTH);
@@ -38,16 +39,33 @@ void loadJson(const platform::Result<std::string>& answer)
 void main::readTextFile()
 {
     partnerRequest = platform::readInBackground(platform::packageFile("assets/build.txt"), [this](const auto& text) {
-        if (!text)
-            platform::logDebug(text.error());
-        loadJsonData(text && *text == "staging" ? globalSettings::partnerStagingURL : globalSettings::partnerURL);
+        if (text)
+            txtLoaded(*text);
+        else
+            txtLoaderError(text.error());
     });
+}
+
+void main::txtLoaded(const std::string& text)
+{
+    loadJsonData(text == "staging" ? globalSettings::partnerStagingURL : globalSettings::partnerURL);
+}
+
+void main::txtLoaderError(const std::string& reason)
+{
+    platform::logDebug(reason);
+    loadJsonData(globalSettings::partnerURL);
 }
 
 void main::loadJsonData(const std::string& jsonFilePath)
 {
-    partnerRequest =
-        platform::http().fetch({jsonFilePath, REQUEST_BODY, {{"Content-Type", "application/json"}}}, loadJson);
+    const platform::HttpRequest request{jsonFilePath, REQUEST_BODY, {{"Content-Type", "application/json"}}};
+    partnerRequest = platform::http().fetch(request, [](const auto& answer) {
+        if (answer)
+            loadJson(*answer);
+        else
+            ioErrorHandler(answer.error());
+    });
 }
 
 }  // namespace app
