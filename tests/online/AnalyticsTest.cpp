@@ -61,6 +61,7 @@ TEST_F(Analytics, TheAppReportsOnlyWhenSwitchedOn)
     setup.language = "en-GB";
     config["swrveDoEvents"] = config["swrveTestInterval"] = true;
     launchToMenu();
+    host().awaitAnswers();
     host().run(6s);
     Names all;
     for (const auto& batch : delivered())
@@ -93,7 +94,9 @@ TEST_F(Analytics, RefusedEntriesGoAgainWithTheNextStartAndNoSecretIsLogged)
 {
     const auto rightKey = std::exchange(key, "aWrongKey");
     start();
-    host().run(61s);
+    host().awaitAnswers();
+    runUntilSecond(60);
+    host().awaitAnswers();
     host().quit();
     const auto refused = services.received("/1/batch");
     ASSERT_EQ(refused.size(), 2U);

@@ -178,10 +178,13 @@ TEST_F(ContentPack, EachFailureShowsItsAlertAndLeadsToTheMenu)
 
     services.stall("assets.xml");
     launch();
+    ASSERT_TRUE(runUntil("position", "update"));
+    const auto beforeRequest = platform::now();
     ASSERT_TRUE(awaitRequests("assets.xml", 2));
-    host().skip(29s);
+    const auto afterRequest = platform::now();
+    host().skip(beforeRequest + 30s - 1ms - platform::now());
     EXPECT_FALSE(host().alert());
-    host().skip(1s);
+    host().skip(afterRequest + 30s + 1ms - platform::now());
     ASSERT_TRUE(host().alert());
     expectAlertAndThenMenu("Internet connection timed out.");
 
