@@ -9,7 +9,6 @@ namespace {
 constexpr std::size_t largestPiece = std::size_t{1} << 20U;  // bytes; a download holds three of these at most
 constexpr long readSize = 256L << 10U;                       // bytes
 constexpr long connectLimit = 15;                            // seconds
-constexpr long silenceLimit = 60;                            // seconds
 constexpr long mostRedirects = 10;
 
 }  // namespace
@@ -46,8 +45,10 @@ void Exchange::setConnection(const Request& request)
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, readSize);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectLimit);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, request.isProbe ? connectLimit : silenceLimit);
+    // How long to wait for a slow answer is the app's decision; only a peer that has gone ends a transfer.
+    curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
+    if (request.isProbe)
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, connectLimit);
     if (request.isLocal)
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
     // The system's authorities stay trusted: libcurl also looks in their folder.
