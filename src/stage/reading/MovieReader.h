@@ -32,7 +32,7 @@ private:
         std::string name;
         std::map<std::string, Built> built;  // a null symbol marks one that is being built
 
-        [[nodiscard]] Node top() const { return {json, name + '#'}; }
+        [[nodiscard]] Node top() const { return {json, name}; }
     };
 
     Document& open(const platform::File& file);

@@ -9,15 +9,41 @@
 
 namespace stage::reading {
 
-Node::Node(const platform::Json& value, std::string place)
-    : value(&value)
-    , place(std::move(place))
+namespace {
+
+/// Searched for only when there is a complaint: carrying a path along with every value slows each load.
+std::optional<std::string> pathTo(const platform::Json& wanted, const platform::Json& from)
 {
+    if (&from == &wanted)
+        return "";
+    if (from.is_structured()) {
+        for (const auto& part : from.items()) {
+            if (const auto rest = pathTo(wanted, part.value()))
+                return '/' + part.key() + *rest;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Node::Node(const platform::Json& top, std::string_view fileName)
+    : value(&top)
+    , top(&top)
+    , fileName(fileName)
+{
+}
+
+Node Node::inner(const platform::Json& part) const
+{
+    Node node = *this;
+    node.value = &part;
+    return node;
 }
 
 void Node::fail(const std::string& complaint) const
 {
-    throw MovieError(place + ": " + complaint);
+    throw MovieError(std::string(fileName) + '#' + pathTo(*value, *top).value_or("") + ": " + complaint);
 }
 
 void Node::expect(bool holds, const char* what) const
@@ -40,14 +66,14 @@ Node Node::operator[](const std::string& name) const
     auto member = find(name);
     if (!member)
         fail("lacks \"" + name + '"');
-    return std::move(*member);
+    return *member;
 }
 
 std::optional<Node> Node::find(const std::string& name) const
 {
     expect(value->is_object(), "an object");
     const auto member = value->find(name);
-    return member == value->end() ? std::nullopt : std::optional(Node(*member, place + '/' + name));
+    return member == value->end() ? std::nullopt : std::optional(inner(*member));
 }
 
 std::vector<std::string> Node::memberNames() const
@@ -63,8 +89,9 @@ std::vector<Node> Node::items() const
 {
     expect(value->is_array(), "a list");
     std::vector<Node> nodes;
+    nodes.reserve(value->size());
     for (const auto& item : *value)
-        nodes.emplace_back(item, place + '/' + std::to_string(nodes.size()));
+        nodes.push_back(inner(item));
     return nodes;
 }
 

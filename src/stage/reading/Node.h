@@ -1,4 +1,4 @@
-// A value of a movie file that knows its place in it, so that every complaint can say where.
+// A value of a movie file that can find its place in it, so that every complaint can say where.
 #pragma once
 
 #include "platform/Json.h"
@@ -19,7 +19,8 @@ struct MovieError : std::runtime_error {
 /// Each accessor throws a MovieError when the value is not what it asks for.
 class Node {
 public:
-    Node(const platform::Json& value, std::string place);
+    /// The top value of a file. Both must outlive every node that comes from it.
+    Node(const platform::Json& top, std::string_view fileName);
 
     [[noreturn]] void fail(const std::string& complaint) const;
 
@@ -62,10 +63,12 @@ public:
     static constexpr double largestNumber = 1e6;
 
 private:
+    [[nodiscard]] Node inner(const platform::Json& part) const;
     void expect(bool holds, const char* what) const;
 
     const platform::Json* value;
-    std::string place;
+    const platform::Json* top;
+    std::string_view fileName;
 };
 
 }  // namespace stage::reading

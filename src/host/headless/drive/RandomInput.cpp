@@ -33,12 +33,12 @@ void RandomInput::step()
         void (RandomInput::*give)();
     };
     static constexpr auto kinds = std::to_array<Kind>({
-        {{356, 130, 550}, &RandomInput::tapControl},
-        {{200, 270, 130}, &RandomInput::tapAnywhere},
-        {{0, 250, 0}, &RandomInput::turnPage},
+        {{356, 100, 550}, &RandomInput::tapControl},
+        {{200, 440, 130}, &RandomInput::tapAnywhere},
+        {{0, 80, 0}, &RandomInput::turnPage},
         {{30, 30, 10}, &RandomInput::hold},
         {{60, 50, 20}, &RandomInput::drag},
-        {{150, 120, 40}, &RandomInput::moveOtherFinger},
+        {{150, 150, 40}, &RandomInput::moveOtherFinger},
         {{10, 5, 5}, &RandomInput::loseTouch},
         {{0, 0, 150}, &RandomInput::answerGate},
         {{25, 0, 10}, &RandomInput::pressKey},
