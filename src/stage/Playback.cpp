@@ -90,10 +90,10 @@ void Playback::tick()
             clip->advance();
     }
     --changesUnderWay;
-    auto frames = std::exchange(entered, {});
+    const auto frames = std::exchange(entered, {});
 
     stage.enterFrame.notify();
-    runFrames(std::move(frames));
+    runFrames(frames);
     stage.exitFrame.notify();
 
     if (platform::loop().now() < timeOfTick(ticksSinceStart + 1) || ticksSinceStart % lateTicksToAPaint == 0)
@@ -113,10 +113,17 @@ void Playback::frameEntered(MovieClip& clip)
     entered.push_back({clip.self(), clip.entries});
 }
 
-void Playback::runFrames(std::vector<Entry> frames)
+void Playback::runFrames(const std::vector<Entry>& frames)
 {
     ++changesUnderWay;
-    std::reverse(frames.begin(), frames.end());
+    for (const Entry& first : frames)
+        runChain(first);
+    --changesUnderWay;
+}
+
+void Playback::runChain(const Entry& first)
+{
+    std::vector frames{first};
     int jumpsLeft = longestChainOfJumps;
     while (!frames.empty()) {
         const Entry next = std::move(frames.back());
@@ -127,11 +134,10 @@ void Playback::runFrames(std::vector<Entry> frames)
         if (!following.empty() && --jumpsLeft < 0) {
             platform::logError("the frames of \"" + next.clip->name() + "\" jump without end");
             next.clip->stopAll();
-            break;
+            return;
         }
         frames.insert(frames.end(), following.rbegin(), following.rend());
     }
-    --changesUnderWay;
 }
 
 void Playback::playEffect(const SoundCue& cue)

@@ -44,7 +44,9 @@ private:
     void scheduleTick();
     [[nodiscard]] platform::Microseconds timeOfTick(std::int64_t tick) const;
     void tick();
-    void runFrames(std::vector<Entry> frames);
+    void runFrames(const std::vector<Entry>& frames);
+    /// Runs a frame, and then the frames that it jumps to.
+    void runChain(const Entry& first);
 
     Stage& stage;
     double framesPerSecond = Movie().frameRate;

@@ -76,13 +76,16 @@ TEST_F(Timeline, AHandlerThatJumpsAwayOutrunsTheActionOfTheFrameItLeft)
     EXPECT_EQ(clip->currentFrame(), 6);
 }
 
-TEST_F(Timeline, FramesThatJumpToEachOtherForEverAreStopped)
+TEST_F(Timeline, FramesThatJumpToEachOtherForEverAreStoppedAndHarmNoOtherClip)
 {
     const auto clip = show(R"("actions": [{"frame": 2, "do": "gotoAndPlay", "to": 3},
                                           {"frame": 3, "do": "gotoAndPlay", "to": 2}])");
+    const auto other = show(R"("actions": [{"frame": 2, "do": "gotoAndPlay", "to": 7}, {"frame": 7, "do": "stop"}])");
     host().runFrames(2);
     EXPECT_FALSE(clip->isPlaying());
     EXPECT_TRUE(logged("without end"));
+    EXPECT_EQ(other->currentFrame(), 7);
+    EXPECT_EQ(errors.size(), 1);
 }
 
 TEST_F(Timeline, AnInstanceLivesAsLongAsItsPlacementAndObeysKeysUntilCodeMovesIt)
