@@ -3,6 +3,7 @@
 import io
 import time
 from contextlib import suppress
+from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler
 from urllib.parse import unquote, urlsplit
 
@@ -39,6 +40,8 @@ class Handler(BaseHTTPRequestHandler):
     def _answer(self, path, body, rule):
         if "status" in rule:
             return answers.Answer.refusal(rule["status"])
+        if "redirect" in rule:
+            return answers.Answer.refusal(HTTPStatus.FOUND)
         if "body" in rule:
             return answers.Answer.text(rule["body"])
         if self.command == "POST":
@@ -53,6 +56,8 @@ class Handler(BaseHTTPRequestHandler):
         self.send_response(answer.status)
         self.send_header("Content-Type", answer.content_type)
         self.send_header("Content-Length", str(length))
+        if "redirect" in rule:
+            self.send_header("Location", rule["redirect"])
         self.end_headers()
         if self.command == "HEAD":
             return

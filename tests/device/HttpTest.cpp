@@ -105,6 +105,27 @@ TEST_F(Http, RefusesACertificateOfAnUnknownAuthority)
     EXPECT_THAT(services.received(), testing::IsEmpty());
 }
 
+TEST_F(Http, FollowsARedirectOnlyToAnotherSafeAddress)
+{
+    services.put("/new", "moved here");
+    services.redirect("/old", "/new");
+    const auto answer = fetch({services.url("/old")});
+    ASSERT_TRUE(answer) << answer.error();
+    EXPECT_EQ(*answer, "moved here");
+
+    const support::Services stranger;
+    const std::pair<std::string, std::string> refusals[] = {
+        {"http://127.0.0.1:1/new", "Protocol"},
+        {"file://" + services.caFile(), "Protocol"},
+        {stranger.url("/new"), "certificate"},
+        {"/old", "redirects"},
+    };
+    for (const auto& [address, reason] : refusals) {
+        services.redirect("/old", address);
+        EXPECT_THAT(fetch({services.url("/old")}).error(), HasSubstr(reason)) << address;
+    }
+}
+
 TEST_F(Http, AsksOnlyForWebAddressesAndNeverForAReservedHost)
 {
     host();

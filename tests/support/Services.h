@@ -45,6 +45,7 @@ public:
 
     void failWith(const std::string& pathEnd, int status) { addRule(pathEnd, "status", status); }
     void answerWith(const std::string& pathEnd, const std::string& body) { addRule(pathEnd, "body", body); }
+    void redirect(const std::string& pathEnd, const std::string& address) { addRule(pathEnd, "redirect", address); }
     void cutAfter(const std::string& pathEnd, std::size_t bytes) { addRule(pathEnd, "cut_after", bytes); }
     /// These two go on when `behave` is called.
     void stall(const std::string& pathEnd) { addRule(pathEnd, "stall", true); }

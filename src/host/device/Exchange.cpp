@@ -44,6 +44,8 @@ void Exchange::setConnection(const Request& request)
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, readSize);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // Or dropping a request would wait for a silent name server, and hold up the other requests and the app's end.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectLimit);
     // How long to wait for a slow answer is the app's decision; only a peer that has gone ends a transfer.
     curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
