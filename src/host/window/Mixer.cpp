@@ -101,4 +101,10 @@ bool Mixer::isSilent() const
     return sources.empty();
 }
 
+void Mixer::dropAll()
+{
+    const std::lock_guard lock(sourcesMutex);
+    sources.clear();
+}
+
 }  // namespace host

@@ -20,6 +20,9 @@ public:
 
     [[nodiscard]] bool isSilent() const;
 
+    /// Forgets the sounds that nobody will hear, so that they do not come out late.
+    void dropAll();
+
 private:
     struct Source;
     class SourceVoice;

@@ -13,7 +13,6 @@ namespace host {
 namespace {
 
 constexpr Uint16 blockFrames = 512;  // 23 ms
-constexpr std::chrono::seconds lingering{3};
 
 void fillBlock(void* mixer, Uint8* bytes, int byteCount)
 {
@@ -41,8 +40,9 @@ bool isRecording()
 
 }  // namespace
 
-SoundCard::SoundCard()
-    : keeper([this](const std::stop_token& stop) { serve(stop); })
+SoundCard::SoundCard(platform::Milliseconds lingering)
+    : lingering(lingering)
+    , keeper([this](const std::stop_token& stop) { serve(stop); })
 {
 }
 
@@ -59,15 +59,23 @@ std::unique_ptr<Speaker::Voice> SoundCard::play(std::shared_ptr<const std::strin
 
 void SoundCard::serve(const std::stop_token& stop)
 {
+    bool wasFound = false;
+    bool hasComplained = false;
     std::unique_lock lock(stateMutex);
     while (!missing && stateChanged.wait(lock, stop, [this] { return soundStarted; }) && !stop.stop_requested()) {
         lock.unlock();
         const bool opened = playUntilSilent(stop);
-        if (!opened)
-            platform::logError(std::string("playing without sound: ") + SDL_GetError());
+        const std::string reason = SDL_GetError();
         SDL_Quit();
         lock.lock();
-        missing = !opened;
+        wasFound = wasFound || opened;
+        missing = !wasFound;
+        if (!opened) {
+            soundStarted = false;
+            mixer.dropAll();
+            if (!std::exchange(hasComplained, true))
+                platform::logError("playing without sound: " + reason);
+        }
     }
 }
 

@@ -9,10 +9,12 @@
 
 namespace host {
 
-/// Where there is no device it says so once.
+/// Where there is no device it says so once. One that has worked before may only be busy or unplugged, and so is tried
+/// again for each new sound.
 class SoundCard final : public Speaker {
 public:
-    SoundCard();
+    /// `lingering` is how long the device stays open in silence.
+    explicit SoundCard(platform::Milliseconds lingering = std::chrono::seconds(3));
 
     [[nodiscard]] std::unique_ptr<Voice> play(std::shared_ptr<const std::string> mp3,
                                               const platform::PlayOptions& options) override;
@@ -21,6 +23,7 @@ private:
     void serve(const std::stop_token& stop);
     bool playUntilSilent(const std::stop_token& stop);
 
+    const platform::Milliseconds lingering;
     Mixer mixer;
     std::mutex stateMutex;
     std::condition_variable_any stateChanged;
