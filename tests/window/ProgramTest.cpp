@@ -65,6 +65,13 @@ TEST_F(Program, BadInputEndsItWithOneLine)
     }
 }
 
+TEST_F(Program, ADisplayThatDoesNotAnswerEndsItWithOneLine)
+{
+    const auto process = desktop::start("env", {"DISPLAY=gone", wobbet, "--data-dir", options.dataFolder.c_str()});
+    EXPECT_EQ(statusOf(*process), 1);
+    EXPECT_THAT(process->readAllStandardError().toStdString(), testing::MatchesRegex("[^\n]*display[^\n]*\n"));
+}
+
 TEST_F(Program, EndsCleanlyOnASignalAndStartsAgainAfterAKill)
 {
     for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {

@@ -53,6 +53,16 @@ StageSize defaultSize(bool fullscreen)
     return {fitted.width(), fitted.height()};
 }
 
+/// Where Qt cannot reach a display it would abort, with the advice to reinstall.
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+{
+    platform::logDebug(message.toStdString());
+    if (type == QtFatalMsg) {
+        platform::logError("cannot open a display (--verbose says why); wobbet-drive runs without one");
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> startDesktop()
@@ -61,13 +71,15 @@ std::unique_ptr<QApplication> startDesktop()
     static std::array<char*, 2> arguments{name.data(), nullptr};
     static int argumentCount = 1;
 
-    qputenv("QT_XCB_GL_INTEGRATION", "none");  // a graphics driver would take more memory than the whole app
-    quietenQt();
+    qputenv("QT_XCB_GL_INTEGRATION", "none");      // a graphics driver would take more memory than the whole app
     QApplication::setDesktopSettingsAware(false);  // no widget of the desktop's theme is ever shown
     QApplication::setDesktopFileName(QString::fromStdString(name));
     // Qt hands slices of every large fill to this pool. Waking many threads for them costs more than it saves.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    return std::make_unique<QApplication>(argumentCount, arguments.data());
+    qInstallMessageHandler(endWithoutDisplay);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments.data());
+    quietenQt();
+    return application;
 }
 
 struct WindowHost::Parts {

@@ -15,7 +15,8 @@ namespace host {
 
 class StageWindow;
 
-/// Sets Qt up for painting without a graphics card, and sends its messages to the log. Once in a process.
+/// Sets Qt up for painting without a graphics card, and sends its messages to the log. Once in a process,
+/// which it ends when there is no display to be had.
 std::unique_ptr<QApplication> startDesktop();
 
 class WindowHost {

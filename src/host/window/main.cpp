@@ -19,12 +19,6 @@ int fail(const std::string& message, int status = EXIT_FAILURE)
     return status;
 }
 
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 int run(const host::Options& options, const host::LaunchChannel& launches)
 {
     const auto desktop = host::startDesktop();
@@ -54,7 +48,5 @@ int main(int argumentCount, char** arguments)
     if (!launches.isFirst())
         return launches.handOver(options->launchArguments) ? EXIT_SUCCESS
                                                            : fail("the running app did not take the URL");
-    if (!hasDisplay())
-        return fail("there is no display; wobbet-drive runs without one");
     return run(*options, launches);
 }
