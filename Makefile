@@ -43,6 +43,12 @@ deb: build
 	@scripts/install-packages packaging/packages.txt
 	cd build && cpack
 
+.PHONY: bench
+bench: build
+	@scripts/install-packages bench/packages.txt
+	cmake --build --preset release --target bench-play bench-empty-window
+	scripts/with-services build bench/measure build $(ARGS)
+
 # The recordings are committed; these remake and measure them. See content/sound/README.md.
 audio: audio-packages
 	python3 -m content.sound.remake $(ARGS)
