@@ -53,7 +53,7 @@ void Container::addChild(const DisplayObjectPtr& child)
         if (!child || above == child.get())
             return;
     }
-    const DisplayObjectPtr added = child;  // `child` may be a reference into the list that it leaves
+    const auto added = child->shared_from_this();  // `child` may be a reference into the list that it leaves
     if (added->holder)
         std::erase(added->holder->childList, added);
     if (added->holder != this)
@@ -74,7 +74,7 @@ void Container::removeChild(const DisplayObjectPtr& child)
 {
     if (!child || child->holder != this)
         return;
-    const DisplayObjectPtr removed = child;
+    const auto removed = child->shared_from_this();
     std::erase(childList, removed);
     removed->holder = nullptr;
     removed->placement = nullptr;
@@ -91,7 +91,7 @@ void Container::setChildIndex(const DisplayObjectPtr& child, int index)
 {
     if (!child || child->holder != this)
         return;
-    const DisplayObjectPtr moved = child;
+    const auto moved = child->shared_from_this();
     std::erase(childList, moved);
     const auto place = childList.begin() + std::clamp(index, 0, numChildren());
     moved->layer = place == childList.end() ? aboveAllLayers : (*place)->layer;

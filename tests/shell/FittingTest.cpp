@@ -43,7 +43,7 @@ protected:
     /// A red clip whose own origin is not at a corner of its box.
     stage::ClipPtr clipOver(const Rect& box, stage::Point origin = {})
     {
-        const auto clip = std::make_shared<stage::MovieClip>();
+        auto clip = std::make_shared<stage::MovieClip>();
         const Rect local{box.x - origin.x, box.y - origin.y, box.width, box.height};
         clip->addChild(std::make_shared<stage::Shape>(stage::RectSymbol{local, red}));
         clip->setPosition(origin.x, origin.y);

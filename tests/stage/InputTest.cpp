@@ -6,7 +6,6 @@
 namespace {
 
 namespace events = stage::events;
-using stage::Point;
 using testing::ElementsAre;
 
 /// "lower" covers x 0 to 100 and "upper" 50 to 150, both down to y 100. "disc" is round, and "peeping" is masked.

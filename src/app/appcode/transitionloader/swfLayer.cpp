@@ -89,7 +89,7 @@ std::string swfLayer::doSlide_ShakeMovement(bool right, bool left, bool shake)
 {
     if (!movie || !(right || left || shake))
         return {};
-    const std::string base = (shake ? "shake" : left ? "slideleft" : "slideright") + icntItem;
+    std::string base = (shake ? "shake" : left ? "slideleft" : "slideright") + icntItem;
     if (movie->hasLabel(base))
         return base;
 
