@@ -27,7 +27,9 @@ template <typename Fill>
 bool replaceWith(const fs::path& file, Fill fill)
 {
     QSaveFile output(QFile::decodeName(file.c_str()));
-    return createFolder(file.parent_path()) && output.open(QIODevice::WriteOnly) && fill(output) && output.commit();
+    // `commit` overlooks a failure of its own flush or sync, and would put an empty file in place on a full disk.
+    return createFolder(file.parent_path()) && output.open(QIODevice::WriteOnly) && fill(output) && output.flush()
+           && ::fsync(output.handle()) == 0 && output.commit();
 }
 
 }  // namespace
