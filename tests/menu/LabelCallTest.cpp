@@ -86,6 +86,15 @@ TEST_F(LabelCallTest, Grammar)
     EXPECT_TRUE(logged("\"broken\" has no argument list"));
 }
 
+TEST_F(LabelCallTest, AMovieWhoseFirstLabelLoadsItselfArrivesAllTheSame)
+{
+    for (const char* label : {"custom:loadSwf(assets/screen)", "x_custom:swfLoad(assets/screen)"}) {
+        load({label});
+        EXPECT_THAT(heard(), ElementsAre("loaded")) << label;
+    }
+    EXPECT_TRUE(logged("load one another without end"));
+}
+
 TEST_F(LabelCallTest, TheMovieArrivesParkedWithOnlyItsFirstLabelRead)
 {
     load({"custom:note(first)", "custom:note(second)"}, {"", ""});

@@ -14,6 +14,9 @@ namespace {
 
 constexpr platform::Milliseconds unloadAgainDelay{100};
 
+/// A movie whose first label loads that same movie would otherwise be read without end, and never shown.
+constexpr int longestChainOfLoads = 8;
+
 }  // namespace
 
 swfLayer::swfLayer()
@@ -59,14 +62,21 @@ void swfLayer::loadLayer(const std::string& path, loaderSwfCallback& receiver)
         platform::logError("An interface movie must lie in the asset tree: " + path);
         return;
     }
+    if (loadsInChain >= longestChainOfLoads) {
+        platform::logError("Interface movies load one another without end: " + path);
+        return;
+    }
     platform::destroyAndDrop(thenestedMovieClips);
     clearloaderAndDisplay();
     theloaderCallback = &receiver;
     b_loading = true;
-    theloader = stage::loadMovie(path, contentSource(), [this](platform::Result<stage::ClipPtr> movie) {
+    const auto arrived = [this, place = loadsInChain + 1](platform::Result<stage::ClipPtr> movie) {
+        loadsInChain = place;
         if (movie)
             loadCompleted(std::move(*movie));
-    });
+        loadsInChain = 0;
+    };
+    theloader = stage::loadMovie(path, contentSource(), arrived);
 }
 
 void swfLayer::loadCompleted(stage::ClipPtr movie)

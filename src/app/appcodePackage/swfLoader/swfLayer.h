@@ -77,6 +77,7 @@ private:
     platform::Owned<nestedMovieClips> thenestedMovieClips;
     labelTable theLabels;
     optionalText preLabel;
+    int loadsInChain = 0;  // while a movie arrives: it, and those before it that each loaded the next on arriving
     bool isplaying = false;
     bool b_isMonitoring = false;
     bool b_polling = false;
