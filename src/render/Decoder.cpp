@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <numeric>
 #include <set>
 
 namespace render {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int longestSide = 4096;      // pixels
 constexpr double farthestReach = 1e6;  // units
+constexpr double mostDashes = 1000;
 
 /// The first element that is not plain geometry. Others could make the SVG library read files or run timers.
 std::string foreignElement(const platform::XmlElement& element)
@@ -37,6 +39,21 @@ std::string foreignElement(const platform::XmlElement& element)
     return "";
 }
 
+/// At most this many: a curve is no longer than the line through its control points.
+double dashCount(const Stroke& stroke)
+{
+    const auto pattern = stroke.pen.dashPattern();
+    if (pattern.empty())
+        return 0;
+    double length = 0;
+    for (int index = 1; index < stroke.path.elementCount(); ++index)
+        length += QLineF(stroke.path.elementAt(index - 1), stroke.path.elementAt(index)).length();
+    double period = 0;  // pen widths
+    for (const double part : pattern)
+        period += std::max(part, 0.0);
+    return length / (period * stroke.pen.widthF()) * static_cast<double>(pattern.size()) / 2;
+}
+
 Decoded decodeSvg(const std::string& bytes)
 {
     const auto root = platform::XmlElement::parse(bytes);
@@ -50,8 +67,10 @@ Decoded decodeSvg(const std::string& bytes)
     QSvgRenderer svg(QByteArray::fromStdString(bytes));
     if (root->attribute("viewBox").empty() || !svg.isValid() || svg.viewBoxF().isEmpty())
         return Failure{"not an SVG with a viewBox"};
-    const auto drawing =
-        std::make_shared<Drawing>(record([&svg](QPainter& painter) { svg.render(&painter, svg.viewBoxF()); }));
+    auto strokes = record([&svg](QPainter& painter) { svg.render(&painter, svg.viewBoxF()); });
+    if (!(std::transform_reduce(strokes.begin(), strokes.end(), 0.0, std::plus(), dashCount) <= mostDashes))
+        return Failure{"the drawing has too many dashes"};
+    const auto drawing = std::make_shared<Drawing>(std::move(strokes));
     const stage::Rect bounds = drawing->bounds();
     if (!(std::abs(bounds.x) + std::abs(bounds.y) + bounds.width + bounds.height < farthestReach))
         return Failure{"the drawing is absurdly large"};

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +22,22 @@ constexpr double lineHeight = 1.25;  // ems; the font's own leaves room for stac
 constexpr double caretWidth = 0.08;  // ems
 constexpr double shrinkStep = 0.92;
 constexpr double smallestShrink = 0.3;
+constexpr int mostTags = 1000;
+
+/// A few nested tables, or thousands of nested tags, take minutes to lay out. Such tags give way to a space.
+QString tamed(const std::string& html)
+{
+    // The parser would also read a name that is quoted, or spelt with entities.
+    static const QRegularExpression ofTable(R"((*UCP)(?i)^<\s*(t(able|r|d|h)\b|["']|\w*&))");
+    const auto pieces = QString::fromStdString(html).split('<');
+    QString kept = pieces.front();
+    for (qsizetype index = 1; index < pieces.size(); ++index) {
+        const QString piece = '<' + pieces[index];
+        const bool dropped = index > mostTags || piece.contains(ofTable);
+        kept += dropped ? ' ' + piece.sliced(std::max<qsizetype>(piece.indexOf('>'), 0) + 1) : piece;
+    }
+    return kept;
+}
 
 /// Markup comes from downloaded files, so whatever it names is not fetched.
 class SealedDocument : public QTextDocument {
@@ -75,7 +92,7 @@ private:
         document.setDefaultTextOption(option);
 
         if (block.html)
-            document.setHtml(QString::fromStdString(block.text));
+            document.setHtml(tamed(block.text));
         else
             document.setPlainText(QString::fromStdString(block.text));
         QTextBlockFormat spacing;
@@ -166,7 +183,7 @@ std::optional<std::string> Typesetter::linkAt(const TextBlock& block, stage::Poi
 std::string Typesetter::plainText(const std::string& html)
 {
     SealedDocument document;
-    document.setHtml(QString::fromStdString(html));
+    document.setHtml(tamed(html));
     return document.toPlainText().toStdString();
 }
 

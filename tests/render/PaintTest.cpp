@@ -110,6 +110,35 @@ TEST_F(Paint, AbsurdScalesPaintWithoutHarm)
     }
 }
 
+TEST_F(Paint, ArtThatIsSquashedFromFarOffPaintsWithoutHarm)
+{
+    showMovie(R"({"format": 1, "root": "root", "symbols": {
+        "speck": {"type": "art",
+                  "svg": "<svg viewBox='0 0 9 9'><rect y='900000' width='.00001' height='.0001'/></svg>"},
+        "root": {"type": "clip", "frames": 6, "layers": [[{"symbol": "speck", "keys": [
+            {"frame": 1, "scaleX": 1e6, "scaleY": 1e-4}, {"frame": 6, "scaleX": 9e5}]}]]}}})");
+    host().paint();
+    host().runFrames(1);
+    EXPECT_EQ(staleCount(), 0);
+}
+
+TEST_F(Paint, MarkupThatWouldTakeAgesToLayOutShowsOnlyItsWords)
+{
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        while (times-- > 0)
+            all += text;
+        return all;
+    };
+    const auto words = showMovie(movie)->textField("words");
+    for (const std::string& start : {repeated("<table><tr><td>", 30), repeated("< \"TABLE\"><&#116;r><t&#100;>", 30),
+                                     std::string("<td colspan=20000 rowspan=20000>"), repeated("<b>", 5000)}) {
+        words->setHtmlText(start + "one<td>two");
+        EXPECT_EQ(words->text(), "one two") << start.substr(0, 40);
+        EXPECT_GT(words->textWidth(), 0);
+    }
+}
+
 TEST_F(Paint, TextShrinksToItsBoxOrItsBoxGrowsWithIt)
 {
     const auto words = showMovie(movie)->textField("words");

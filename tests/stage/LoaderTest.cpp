@@ -78,6 +78,8 @@ TEST_F(Loader, AFaultyMovieFailsNamingTheFileAndThePlace)
         {withArt(R"("file": "assets/broken.png")"), "assets/broken.png"},
         {withArt(R"("svg": "<svg viewBox='0 0 1 1'>")"), "not well-formed"},
         {withArt(R"("svg": "<svg viewBox='0 0 1 1'><image href='/etc/x.png'/></svg>")"), "may not hold <image>"},
+        {withArt(R"("svg": "<svg viewBox='0 0 1 1'><circle r='60' stroke='red' stroke-dasharray='.01 .01'/></svg>")"),
+         "too many dashes"},
     };
     for (const auto& [text, complaint] : cases) {
         errors.clear();
