@@ -2,7 +2,11 @@
 
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test build packages audio audio-check audio-packages format clean
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 3
+FUZZ_TARGETS ?=
+
+.PHONY: run test fuzz build packages audio audio-check audio-packages format clean
 
 run: build
 	scripts/run build $(ARGS)
@@ -12,6 +16,13 @@ test: packages
 	cmake --preset check
 	cmake --build --preset check
 	ctest --preset check --parallel $(shell nproc)
+
+# See fuzz/README.md.
+fuzz: packages
+	@scripts/install-packages fuzz/packages.txt
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	fuzz/run --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS) build/fuzz $(FUZZ_TARGETS)
 
 build: packages
 	cmake --preset release
