@@ -25,7 +25,7 @@ void checkInstalled(const app::contentList& list, const std::filesystem::path& d
 void fuzz::tryInput(const std::string& input)
 {
     Rig rig;
-    rig.serve("/pack/list", input);
+    rig.serve("//updates.example/pack/list", input);  // no file name can end like this
     rig.serve("", packedBytes);
 
     int reports = 0;
