@@ -31,7 +31,7 @@ def check(path, document, role):
     """Raises a ContentError that names the movie and every rule that it breaks."""
     movie = _Movie(document)
     by_role = {Role.SCENE: _scene_faults, Role.SONG: _song_faults, Role.SUPPORT: _support_faults}
-    faults = [*_label_faults(movie), *_hot_spot_faults(movie)] or list(by_role[role](movie))
+    faults = [*_label_faults(movie), *_hot_spot_faults(movie), *_sound_faults(movie)] or list(by_role[role](movie))
     if faults:
         raise ContentError(f"{path}: {'; '.join(faults)}")
 
@@ -70,6 +70,11 @@ class _Movie:
 
     def follow(self, label, reported=None):
         return self.timeline.follow(self.timeline.find(label), reported)
+
+
+def _sound_faults(movie):
+    if any(cue["kind"] == "effect" and cue["frame"] == 1 for cue in movie.root.get("sounds", [])):
+        yield "an effect on the first frame is never heard"
 
 
 def _label_faults(movie):

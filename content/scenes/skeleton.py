@@ -19,6 +19,7 @@ FINALE = "finale"
 PRAISES = 4  # the lines praise_1 and on, for a finale
 
 NOTICED = 3  # frames that a label needs for the engine to be sure to see it
+FIRST_HEARD = 2  # a scene enters its first frame before it is on the stage, where no effect sounds
 BREATH = 2  # frames of quiet after a line
 EFFECT_VOLUME = .6  # under the voice
 TICKLISH = (-58, -135, 116, 140)  # the character's body, in its own units
@@ -159,7 +160,7 @@ class Scene:
             if line and not beat.mimed:
                 self.clip.track(start, line.path, min(line.frames, frames))
             if beat.effect:
-                self.clip.effect(start, sound.effect(beat.effect).path, EFFECT_VOLUME)
+                self.clip.effect(max(start, FIRST_HEARD), sound.effect(beat.effect).path, EFFECT_VOLUME)
             self._next += frames
             self._beats.append((start, self._next - 1, beat, perform(self.character, beat.move, line, frames)))
 

@@ -80,6 +80,11 @@ class RulesTest(unittest.TestCase):
             ('has no "slideright"', scene({30: None})),
         ])
 
+    def test_an_effect_before_the_scene_is_on_the_stage(self):
+        early = scene()
+        early.effect(1, "assets/bang.mp3")
+        self.assert_refused(Role.SCENE, [("never heard", early)])
+
     def test_hot_spots(self):
         self.assert_refused(Role.SCENE, [
             ("first frame to the last", scene(start=2)),
