@@ -8,9 +8,18 @@
 
 #include <iostream>
 
+namespace soak {
+
+/// Gives the tests their names.
+void PrintTo(Switches switches, std::ostream* out)
+{
+    *out << nameOf(switches);
+}
+
+}  // namespace soak
+
 namespace {
 
-using namespace std::chrono_literals;
 using soak::Switches;
 using testing::HasSubstr;
 
@@ -36,11 +45,7 @@ TEST_P(Shard, IsClean)
 
 INSTANTIATE_TEST_SUITE_P(Soak, Shard,
                          testing::Combine(testing::Values(Switches::defaults, Switches::all),
-                                          testing::Range(1U, 1 + shardCount)),
-                         [](const auto& shard) {
-                             return std::string(soak::nameOf(std::get<0>(shard.param))) + '_'
-                                    + std::to_string(std::get<1>(shard.param));
-                         });
+                                          testing::Range(1U, 1 + shardCount)));
 
 TEST(Soak, ASeedRepeatsItsRunThoughTheServersAreReal)
 {
