@@ -24,12 +24,17 @@ public:
     /// Whether samples are being taken, so that a host can rest its sensor meanwhile.
     Signal<bool> samplingChanged;
 
+    /// For the host: while the app is in the background nothing is sampled, so that the processor can sleep.
+    void setSuspended(bool on);
+
 private:
+    void setSampling(bool on);
     void sample();
 
     Acceleration reading;
     Signal<const Acceleration&> samples;
     Timer sampler;
+    bool suspended = false;
 };
 
 }  // namespace platform

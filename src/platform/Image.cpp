@@ -1,6 +1,11 @@
 #include "platform/Image.h"
 
 #include <algorithm>
+#include <memory>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace platform {
 
@@ -17,6 +22,16 @@ std::uint32_t over(std::uint32_t top, std::uint32_t bottom)
     return top;
 }
 
+/// Getting fresh memory a small page at a time takes many times as long as painting a snapshot into it.
+void preferLargePages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef __linux__
+    constexpr std::size_t largePage = std::size_t{2} << 20U;  // bytes
+    if (std::align(largePage, largePage, memory, bytes))
+        ::madvise(memory, bytes - bytes % largePage, MADV_HUGEPAGE);
+#endif
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::uint32_t fill)
@@ -26,6 +41,7 @@ Image::Image(int width, int height, std::uint32_t fill)
     // Row by row, because a copy is quick in every build, and a loop over each pixel is not under the sanitizers.
     const std::vector row(static_cast<std::size_t>(this->width), fill);
     pixels.reserve(row.size() * this->height);
+    preferLargePages(pixels.data(), pixels.capacity() * sizeof fill);
     for (int count = 0; count < this->height; ++count)
         pixels.insert(pixels.end(), row.begin(), row.end());
 }

@@ -6,13 +6,25 @@ namespace render {
 
 namespace {
 
-/// Rectangles that do not overlap. Few large ones paint faster than many small ones, so those that meet are merged.
+qint64 sizeOf(const QRect& rect)
+{
+    return qint64{rect.width()} * rect.height();
+}
+
+/// Whether painting the box round both costs less than painting each by itself.
+bool isCloseFit(const QRect& one, const QRect& other)
+{
+    constexpr int mostWaste = 8000;  // pixels
+    return sizeOf(one | other) - (sizeOf(one) + sizeOf(other) - sizeOf(one & other)) < mostWaste;
+}
+
+/// What is to be painted anew, as a few rectangles.
 class Damage {
 public:
     void add(QRect rect)
     {
         for (std::size_t index = 0; index < rects.size();) {
-            if (rects[index].intersects(rect) || rects.size() >= mostRects) {
+            if (isCloseFit(rects[index], rect) || rects.size() >= mostRects) {
                 rect |= rects[index];
                 rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(index));
                 index = 0;

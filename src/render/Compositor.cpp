@@ -8,7 +8,7 @@ namespace render {
 
 namespace {
 
-constexpr int bandSize = 64 * 1024;  // pixels
+constexpr int bandSize = 128 * 1024;  // pixels
 
 void paintFill(Canvas& canvas, const Fill& fill, const stage::Matrix& matrix, const QRect& part, double opacity)
 {
@@ -33,6 +33,7 @@ bool needsLayer(const DrawItem& item)
 
 void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& area)
 {
+    painter.setClipRect(area);  // within a clip of one rectangle Qt copies at once, and does not wake its threads
     const int rows = std::max(1, bandSize / area.width());
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         band.moveTo(QRect(area.x(), top, area.width(), rows) & area);

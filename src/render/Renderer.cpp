@@ -69,8 +69,10 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
+    painter.save();
     for (const QRect& area : region & parts->screen)
         parts->compositor.paint(painter, parts->shown, area);
+    painter.restore();
 }
 
 }  // namespace render

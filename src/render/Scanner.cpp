@@ -8,7 +8,7 @@ namespace {
 
 using Coordinates = std::array<double, 4>;
 
-constexpr double flatness = 0.1;  // pixels, between a curve and the lines that stand for it
+constexpr double flatness = 0.2;  // pixels, between a curve and the lines that stand for it
 constexpr double mostLinesInACurve = 256;
 constexpr double farthestReach = 1e12;  // pixels
 
@@ -89,7 +89,7 @@ void Scanner::addCurve(const Coordinates& x, const Coordinates& y)
 }
 
 /// Cuts the line to the area. What lies to the left of it is pressed against that side.
-void Scanner::addLine(stage::Point from, stage::Point to)
+inline void Scanner::addLine(stage::Point from, stage::Point to)
 {
     const int direction = from.y < to.y ? 1 : -1;
     if (direction < 0)
@@ -123,7 +123,7 @@ void Scanner::addLine(stage::Point from, stage::Point to)
         addLineInside(exit, {margin, bottom.y}, direction);
 }
 
-void Scanner::addLineInside(stage::Point from, stage::Point to, int direction)
+[[gnu::always_inline]] inline void Scanner::addLineInside(stage::Point from, stage::Point to, int direction)
 {
     int y = static_cast<int>(from.y * whole);
     const int bottom = static_cast<int>(to.y * whole);

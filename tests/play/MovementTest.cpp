@@ -1,4 +1,5 @@
 // Tilting and shaking: what the detector reports, and how a scene answers.
+#include "platform/Device.h"
 #include "play/SceneTest.h"
 
 namespace support {
@@ -29,6 +30,21 @@ struct Recorder final : app::appcode::tiltAction::movementController {
 
     Names reports;
 };
+
+TEST_F(Movement, IsNotSampledInTheBackground)
+{
+    int samples = 0;
+    host().suspend();
+    const auto listening = platform::accelerometer().subscribe([&samples](const Acceleration&) { ++samples; });
+    host().run(1s);
+    EXPECT_EQ(samples, 0);
+    host().resume();
+    host().run(1s);
+    EXPECT_EQ(samples, 20);
+    host().suspend();
+    host().run(1s);
+    EXPECT_EQ(samples, 20);
+}
 
 TEST_F(Movement, IsReportedByThresholdAndTime)
 {

@@ -156,6 +156,7 @@ void HeadlessHost::suspend()
         if (std::exchange(device->suspended, true))
             return;
         stage().setSuspended(true);
+        device->accelerometer.setSuspended(true);
         device->lifecycle.deactivated.notify();
     });
 }
@@ -166,6 +167,7 @@ void HeadlessHost::resume()
         if (!std::exchange(device->suspended, false))
             return;
         stage().setSuspended(false);
+        device->accelerometer.setSuspended(false);
         device->lifecycle.activated.notify();
     });
 }

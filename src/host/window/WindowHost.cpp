@@ -147,6 +147,7 @@ void WindowHost::Parts::setPresent(bool present)
     window.deliver([&] {
         motion.endAll();  // a key that is let go elsewhere is never heard of
         stage->setSuspended(!present);
+        accelerometer.setSuspended(!present);
         (present ? lifecycle.activated : lifecycle.deactivated).notify();
     });
 }
