@@ -11,7 +11,7 @@ namespace render {
 namespace {
 
 constexpr std::size_t mostEdges = 500'000;  // what lies beyond is not painted
-constexpr double curveTolerance = 0.05;     // of a pen's width
+constexpr double curveTolerance = 0.02;     // of a pen's width
 
 /// With its dashes, if it has any.
 QPainterPath lineOf(const Stroke& stroke)
