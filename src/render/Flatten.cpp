@@ -134,7 +134,8 @@ private:
         QPainterPath outline;
         for (const auto& item : shapes.items)
             outline |= shapeOf(item);
-        context.clip &= outline.boundingRect().toRect();
+        // Cut the outline's box to the clip before it becomes whole pixels: a far-off point would not fit an int.
+        context.clip &= outline.boundingRect().intersected(QRectF(context.clip)).toRect();
         if (shapes.items.size() != 1 || !isUprightRectangle(shapes.items.front()))
             context.mask = context.mask.isEmpty() ? outline : context.mask & outline;
     }

@@ -122,6 +122,18 @@ TEST_F(Paint, ArtThatIsSquashedFromFarOffPaintsWithoutHarm)
     EXPECT_EQ(staleCount(), 0);
 }
 
+TEST_F(Paint, AMaskThatReachesFarOffStillMasksWhatIsOnTheScreen)
+{
+    showMovie(R"({"format": 1, "root": "root", "symbols": {
+        "red": {"type": "rect", "box": [0, 0, 100, 100], "color": "#ff0000"},
+        "wedge": {"type": "art", "svg": "<svg viewBox='0 0 100 100' stroke='#000' stroke-linejoin='round'>)"
+              R"(<path d='M0 0 L50 0 Q410000000000000000000 50 50 100 L0 100Z'/><circle cx='80' cy='20' r='5'/></svg>"},
+        "root": {"type": "clip", "frames": 1, "layers": [[
+            {"symbol": "red", "mask": "wedge"}, {"symbol": "wedge", "name": "wedge"}]]}}})");
+    EXPECT_EQ(pixel(10, 50), red);
+    EXPECT_EQ(pixel(150, 150), white);
+}
+
 TEST_F(Paint, MarkupThatWouldTakeAgesToLayOutShowsOnlyItsWords)
 {
     const auto repeated = [](const std::string& text, int times) {
