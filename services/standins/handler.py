@@ -31,7 +31,7 @@ class Handler(BaseHTTPRequestHandler):
         rule = self.server.rule_for(path)
         answer = self._answer(path.removeprefix(answers.TEST_PREFIX), body, rule)
         self.server.record(method=self.command, path=path, query=address.query, body=body, status=answer.status,
-                           content_type=self.headers.get("Content-Type", ""))
+                           content_type=self.headers.get("Content-Type", ""), headers=sorted(self.headers.keys()))
         with answer.body:
             self._send(answer, path, rule)
 

@@ -76,6 +76,13 @@ TEST_F(Http, PostsItsBodyWithItsHeaders)
     EXPECT_EQ(request.method + ' ' + request.contentType + ' ' + request.body, R"(POST application/json {"a":1})");
 }
 
+TEST_F(Http, SendsNoHeadersOfItsOwn)
+{
+    services.answerWith("/plain", "answer");
+    ASSERT_TRUE(fetch({services.url("/plain")}));
+    EXPECT_THAT(services.received("/plain").at(0).headers, testing::ElementsAre("Accept", "Host"));
+}
+
 TEST_F(Http, AnErrorStatusABodyCutShortAndAClosedPortAreFailures)
 {
     services.put("/cut", numberedLines(1000));

@@ -116,7 +116,7 @@ std::vector<ReceivedRequest> Services::received(const std::string& pathEnd) cons
         auto entry = Json::parse(line);
         if (entry["path"].get<std::string>().ends_with(pathEnd)) {
             requests.push_back({entry["method"], entry["path"], entry["query"], entry["content_type"], entry["body"],
-                                entry["status"]});
+                                entry["status"], entry["headers"]});
         }
     }
     return requests;

@@ -20,7 +20,8 @@ struct ReceivedRequest {
     std::string query;
     std::string contentType;
     std::string body;
-    int status = 0;  // of the answer
+    int status = 0;                    // of the answer
+    std::vector<std::string> headers;  // the names of those that came with it, sorted
 };
 
 /// A `pathEnd` means every request whose path ends in it. Of several orders for one request the last holds.

@@ -61,7 +61,6 @@ void Exchange::setConnection(const Request& request)
 void Exchange::setMessage(const Request& request)
 {
     curl_easy_setopt(handle, CURLOPT_URL, request.http.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Wobbet");
     curl_easy_setopt(handle, CURLOPT_NOBODY, long{request.isProbe});
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, long{!request.isProbe});
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long{!request.isProbe});
