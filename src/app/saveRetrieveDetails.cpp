@@ -111,34 +111,41 @@ void setDataObject(const Json& record)
         settings::b_resetSettingsVersion = std::max(settings::b_resetSettingsVersion, marker);
 }
 
-Json getDataObject()
+void getDataObject(Json& record)
 {
-    Json record{{"Age", settings::Age}, {"b_resetSettingsVersion", settings::b_resetSettingsVersion}};
+    record["Age"] = settings::Age;
+    record["b_resetSettingsVersion"] = settings::b_resetSettingsVersion;
     for (const auto& entry : PLAIN_FIELDS)
         std::visit([&](const auto* field) { record[entry.key] = *field; }, entry.field);
     for (const auto& cached : CACHED_TEXTS) {
         record[cached.textKey] = *cached.text;
         record[cached.versionKey] = *cached.version;
     }
-    return record;
 }
 
 }  // namespace
 
 saveRetrieveDetails::saveRetrieveDetails()
+    : theDataObject(Json::object())
 {
     platform::stores().excludeFromBackup();
+    getDataObject(theDataObject);
 }
 
 void saveRetrieveDetails::saveDetails()
 {
-    if (!platform::stores().flush(STORE_NAME, {{RECORD_PROPERTY, getDataObject()}}))
+    getDataObject(theDataObject);
+    if (!platform::stores().flush(STORE_NAME, {{RECORD_PROPERTY, theDataObject}}))
         platform::logError("error saving data");
 }
 
 void saveRetrieveDetails::retrieveDetails()
 {
-    setDataObject(platform::stores().open(STORE_NAME)[RECORD_PROPERTY]);
+    Json stored = platform::stores().open(STORE_NAME)[RECORD_PROPERTY];
+    if (!stored.is_object())
+        return;
+    theDataObject = std::move(stored);
+    setDataObject(theDataObject);
 }
 
 }  // namespace app

@@ -1,11 +1,13 @@
 // The settings record: the part of the registry, and the two cached texts, that outlive the process.
 #pragma once
 
+#include "platform/Json.h"
+
 namespace app {
 
 class saveRetrieveDetails {
 public:
-    /// Keeps all of the app's stores out of device backups.
+    /// Keeps all of the app's stores out of device backups, and starts the record from the registry.
     saveRetrieveDetails();
 
     /// A failure is only logged: the next save writes everything again.
@@ -15,6 +17,11 @@ public:
     void retrieveDetails();
 
     void destroy() {}
+
+private:
+    /// The record as last read or written. A save refills its keys and keeps any others, so that a record from a
+    /// newer build loses nothing by a run of this one.
+    platform::Json theDataObject;
 };
 
 }  // namespace app

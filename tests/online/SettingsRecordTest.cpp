@@ -40,6 +40,9 @@ TEST_F(SettingsRecord, EveryKeyComesBackAndOneOfTheWrongTypeIsSkipped)
     EXPECT_EQ(restored(changed), changed);
     EXPECT_EQ(restored(wrong), defaults);
     EXPECT_EQ(restored("no object"), defaults);
+
+    // A key of a newer build's record is written back with it.
+    EXPECT_EQ(restored({{"UserName", "Ada"}, {"fromANewerBuild", {1, 2}}})["fromANewerBuild"], Json({1, 2}));
 }
 
 TEST_F(SettingsRecord, KeepsTheAgeAndTheResetMarkerInRange)

@@ -120,6 +120,21 @@ TEST_F(Fitting, ClipsLandBetweenTheBands)
     EXPECT_THAT(boxOf(filled), IsAbout(Rect{0, 219, 1080, 1902}));
     EXPECT_THAT(boxOf(stretched), IsAbout(Rect{108, 219 + 190.2, 540, 951}));
     EXPECT_THAT(boxOf(fitted), IsAbout(Rect{0, 360, 1080, 1620}));
+
+    // The curtain reaches one band beyond the usable area.
+    app::crossCell::updater::preload::displayPreloadImage curtain(fitted);
+    curtain.takeScreenGrab();
+    EXPECT_THAT(host().find("curtain")->bounds(host().stage()), IsAbout(Rect{0, 0, 1080, 1902 + 219}));
+}
+
+TEST_F(Fitting, NothingIsFittedBeforeFittingIsSwitchedOn)
+{
+    const auto clip = clipOver({20, 400, 100, 40});
+    fit::stageWidth = 640;
+    fit::stageHeight = 1440;
+    fit::expandToScreen(clip);
+    fit::expandToFillScreen(clip);
+    EXPECT_THAT(boxOf(clip), IsAbout(Rect{20, 400, 100, 40}));
 }
 
 TEST_F(Fitting, TheCurtainHidesChangesAndTakesTapsForFourSecondsAfterTheLastGrab)
