@@ -75,6 +75,18 @@ TEST_F(Commands, AChainOfStartCommandsEndsWhereItComesBack)
     EXPECT_EQ(shown(), (Names{"ping", "pong"}));
 }
 
+TEST_F(Commands, AMainLayerThatTheBackgroundAddsStartsAsItsOwnDescriptionSays)
+{
+    auto word = layer("word");
+    auto scene = layer("scene");
+    scene.whatToDoAtStart = "play_remove[word]";
+    auto back = layer("back");
+    back.whatToDoAtStart = "play_add[word]";
+    start({{{word, scene}, {back}}});
+    EXPECT_EQ(shown(), (Names{"back", "word", "scene"}));
+    EXPECT_TRUE(movie("word")->isPlaying());
+}
+
 TEST_F(Commands, LabelsJumpAndCut)
 {
     start({{{layer("a", {.labels = {{5, "gotoAndPlay[lacking]"},

@@ -87,13 +87,21 @@ void sceneManager::loadPrevSeq(bool slide)
 void sceneManager::leaveEntry(transition kind)
 {
     b_transSlide = kind;
+    // Going back, the layers take their exit pose before they are disarmed; going on, after.
+    const bool backwards = kind == transition::slideFromLeft;
+    if (backwards)
+        stopAtExitPose();
     layersManager->addEvents(false, this);
     thedetectMovement.stopDetecting();
-    if (kind != transition::cut) {
-        for (const auto& layer : layersManager->LayerLst)
-            layer->layer_gotoAndStop("exit");
-    }
+    if (kind != transition::cut && !backwards)
+        stopAtExitPose();
     thetransitionManager->destroy();
+}
+
+void sceneManager::stopAtExitPose()
+{
+    for (const auto& layer : layersManager->LayerLst)
+        layer->layer_gotoAndStop("exit");
 }
 
 void sceneManager::goToEntry(std::size_t index, std::string_view direction)
@@ -126,10 +134,11 @@ void sceneManager::pause(bool paused)
         return;
     thetransitionManager->pause(paused);
     layersManager->pause(paused);
-    for (const sceneryRole& role : scenery())
-        role.current->pause(paused);
+    theBackground->pause(paused);
+    theForeground->pause(paused);
     thebackgroundMusic.pause(paused);
     theidleSounds.pause(paused);
+    theForegroundOnTopOnEveryThing->pause(paused);
 }
 
 void sceneManager::destroy()
@@ -142,17 +151,20 @@ void sceneManager::destroy()
     theSparkleAnimation.reset();
     platform::audio().stopAll();
     theidleSounds.clearSounds();
-    thebackgroundMusic.destroy();
-    thebackgroundMusic.lstSounds.clear();
 
+    // The transition goes first, for it points into the groups.
     platform::destroyAndDrop(thetransitionManager);
-    for (auto* group : stackingOrder())
+    for (auto* group :
+         {&layersManager, &theBackground, &theForeground, &theForegroundOnTopOnEveryThing, &layersManagerInTrans,
+          &theBackgroundInTrans, &theForegroundInTrans, &theForegroundOnTopOnEveryThingInTrans})
         platform::destroyAndDrop(*group);
     lstMcLoadedAtStart.clear();
     callBackFunctionNavagation = nullptr;
     callBackFunctionTransitionComplete = nullptr;
     mcCanvas->removeAllChildren();
     mcCanvas.reset();
+    thebackgroundMusic.destroy();
+    thebackgroundMusic.lstSounds.clear();
 }
 
 void sceneManager::addIDLEMusic(const std::string& path)

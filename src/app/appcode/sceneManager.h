@@ -122,6 +122,7 @@ private:
     std::array<platform::Owned<layers>*, 8> stackingOrder();
     platform::Owned<layers> makeGroup();
     void leaveEntry(transitionloader::transition kind);
+    void stopAtExitPose();
     void goToEntry(std::size_t index, std::string_view direction);
 
     void loadNextGroupOfFirstEntry();

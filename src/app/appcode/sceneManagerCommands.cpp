@@ -52,8 +52,9 @@ void sceneManager::sequenceRead(std::string_view commands, layers& group, swfLay
         group.removeLayerFromDisplay(*name);
     if (const auto name = decodeSeq(commands, "load").cmd)
         startLayer(group, group.showLayer(*name, play, true));
+    // A main layer that another group's string brings up starts the way its own group would start it.
     if (const auto name = decodeSeq(commands, "add").cmd)
-        startLayer(group, layersManager->addLayerToDisplay(*name));
+        startLayer(*layersManager, layersManager->addLayerToDisplay(*name));
 }
 
 void sceneManager::startLayer(layers& group, swfLayer* layer)

@@ -91,8 +91,11 @@ void transitionManager::startTrans()
 {
     stage::current().quality = stage::Quality::medium;
     b_isAnimating = true;
+    if (theCurrentSwf)
+        theCurrentSwf->mcContainer->stop();
     if (const auto falling = std::dynamic_pointer_cast<stage::MovieClip>(fallingChild()))
         falling->gotoAndStop(1);
+    theCurrentSwfInTrans->mcContainer->gotoAndStop(1);
 
     if (idirection == transition::cut)
         endTrans();
