@@ -65,6 +65,24 @@ TEST_F(Alerts, APacksTextsReplaceTheDefaultsOfTheirLanguage)
     EXPECT_THAT(app::mainBase::myAlert->adURL, testing::HasSubstr("/en_US/"));
 }
 
+TEST_F(Alerts, TextsThatTakeLongerThanTwoSecondsAreNotWaitedFor)
+{
+    putStored("assets/alerts.xml", R"(<data><strings id="ok"><string lang="qe">Righto</string></strings></data>)");
+    for (const auto& [readingTime, button] : {std::pair(1999ms, "Righto"), std::pair(2001ms, "OK")}) {
+        setup.jobTime = [readingTime] { return readingTime; };
+        startBare("qe");
+        auto& alerts = *(app::mainBase::myAlert = platform::makeOwned<alertManager>());
+        host().skip(1999ms);
+        EXPECT_EQ(alerts.b_loading, readingTime > 1999ms);
+        EXPECT_EQ(alerts.getAlertMessage("ok"), readingTime > 1999ms ? "" : "Righto");
+        host().skip(2ms);
+        EXPECT_FALSE(alerts.b_loading);
+        EXPECT_EQ(alerts.getAlertMessage("ok"), "") << "the file is let go of at the cut-off";
+        alerts.showProblemConnecting("accesserror");
+        EXPECT_THAT(answer(), ElementsAre("", "Error accessing updates", button)) << readingTime.count();
+    }
+}
+
 TEST_F(Alerts, OneShowsAtATimeAndItsButtonOutlivesTheManager)
 {
     auto& alerts = start();
