@@ -32,7 +32,12 @@ TEST_F(MenuScreenTest, ThePartnersStoreOpensOnlyThroughItsGate)
     tap("theAppstoreButton");
     tap("btnClose", 0ms);
     tap("theAppstoreButton");
-    failGate();
+    const std::string code = challenge();
+    typeCode({code.rbegin(), code.rend()}, 0ms);
+    host().run(400ms);
+    EXPECT_FALSE(shown("theContinueButton")) << "wrong digits stay in sight for a moment";
+    host().run(200ms);
+    EXPECT_TRUE(shown("theContinueButton"));
     EXPECT_THAT(host().openedUrls(), IsEmpty());
 
     tap("theAppstoreButton");
@@ -40,6 +45,8 @@ TEST_F(MenuScreenTest, ThePartnersStoreOpensOnlyThroughItsGate)
     EXPECT_THAT(host().openedUrls(), ElementsAre(globalSettings::partnerStoreURL));
     EXPECT_TRUE(shown("theContinueButton"));
     EXPECT_FALSE(host().hasQuit());
+    for (const auto& event : newEvents())
+        EXPECT_FALSE(event.starts_with("Baby_gate_exit")) << "the partner's gate reports nothing";
 }
 
 TEST_F(MenuScreenTest, TheReturnButtonAppearsOnceThePlayerAppHasCalled)

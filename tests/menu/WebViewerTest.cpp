@@ -138,6 +138,53 @@ TEST_F(WebViewerTest, StoreLinksGoToTheStoreAppsIfTheyNameAProduct)
     }
 }
 
+TEST_F(WebViewerTest, TheFirstPageIsNotTakenForAStoreLink)
+{
+    config["googlePlayURL"] = services.url("/store/");
+    services.answerWith("/details", "<html><title>A store page</title></html>");
+    askForLink(services.url("/store/details?id=first"));
+    passGate();
+    EXPECT_EQ(pageAddress(), services.url("/store/details?id=first"));
+    EXPECT_THAT(host().openedUrls(), IsEmpty());
+
+    for (const std::string path : {"/Privacy-Statement-Summary", "/legal/PrivacyStatement"}) {
+        services.answerWith(path, "<html><title>Privacy</title></html>");
+        followLink(services.url(path));
+    }
+    EXPECT_THAT(newEvents(), ElementsAre("Navigation.enter Info Website", "Baby_gate_exit pass",
+                                         "Privacy_statement_link", "Privacy_statement_link"));
+
+    auto* page = host().shownWebView();
+    host().perform([&] { page->followLink(services.url("/store/details?id=second")); });
+    EXPECT_THAT(host().openedUrls(), ElementsAre("market://details?id=second"));
+    host().run(400ms);
+    EXPECT_FALSE(host().hasQuit());
+    host().run(200ms);
+    EXPECT_TRUE(host().hasQuit());
+}
+
+TEST_F(WebViewerTest, WithoutAdvertsThePanelShowsOnlyWithAPageAndARefusalGivesTheMenuBack)
+{
+    launchToMenu();
+    newEvents();
+    EXPECT_FALSE(shown("thewebComponent"));
+    tap("ovicon");
+    failGate();
+    EXPECT_FALSE(shown("thewebComponent"));
+    EXPECT_TRUE(shown("info"));
+    EXPECT_THAT(newEvents(), ElementsAre("Baby_gate_exit fail"));
+
+    tap("ovicon");
+    passGate();
+    EXPECT_TRUE(shown("thewebComponent"));
+    EXPECT_FALSE(shown("info"));
+    tap("buttonBack");
+    EXPECT_FALSE(shown("thewebComponent"));
+    EXPECT_TRUE(shown("info"));
+    EXPECT_THAT(newEvents(),
+                ElementsAre("Baby_gate_exit pass", "Navigation.enter Main Website", "Navigation.enter Website Main"));
+}
+
 TEST_F(WebViewerTest, AFailedPageRaisesAnAlertOnlyWhenItsServerIsUnreachable)
 {
     openMakerSite();
