@@ -191,6 +191,20 @@ TEST_F(LabelCallTest, APathFromALabelStaysInTheAssetTree)
     EXPECT_THAT(heard(), ElementsAre("downloaded", "loaded"));
 }
 
+TEST_F(LabelCallTest, ASpoiltDownloadGivesWayToThePackageAndAMissingMovieIsNamed)
+{
+    app::globalSettings::videosVersion = 2;
+    putStored("assets/screen.movie", "{");
+    load({"custom:note(packaged)"});
+    EXPECT_THAT(heard(), ElementsAre("packaged", "loaded"));
+    EXPECT_TRUE(logged("storage/assets/screen.movie"));
+
+    screen->loadSwf("assets/gone");
+    host().runFrames(2);
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_TRUE(logged("assets/gone.movie"));
+}
+
 TEST_F(LabelCallTest, NothingIsCalledOnceALabelHasDestroyedTheScreen)
 {
     load({"custom:note(before)_custom:destroy()_custom:note(after)"});

@@ -98,6 +98,18 @@ TEST_F(HotSpots, OnAnInterruptibleLayerATapLeavesTheOthersReachableWhateverTheir
     }
 }
 
+TEST_F(HotSpots, ANamesakeTakesNoTapsAndAnArmedOneOpensALayerClosedToThem)
+{
+    auto closed = scene("a", {{"hotspot_one"}, {"hotspot_one", rightHalf}});
+    closed.b_enableEvents = false;
+    closed.b_Interruptable = true;
+    start({{{closed}}});
+    host().tap(onRight);
+    EXPECT_EQ(labelOf("a"), "addevents");
+    host().tap(onLeft);
+    EXPECT_EQ(labelOf("a"), "one");
+}
+
 TEST_F(HotSpots, AWordLayerLetsTapsThroughAndFollowsALabelPlayedOnAllLayers)
 {
     auto word = layer("word", {.labels = {{50, "two"}}});

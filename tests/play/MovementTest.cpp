@@ -72,6 +72,20 @@ TEST_F(Movement, IsReportedByThresholdAndTime)
     }
 }
 
+TEST_F(Movement, AStartWhileDetectingKeepsTheFirstListenerAndTheFirstWaitForAShake)
+{
+    Recorder first;
+    Recorder second;
+    detectMoveMovement detector;
+    host().perform([&] { detector.startDetecting(first); });
+    hold(level, 600ms);
+    host().perform([&] { detector.startDetecting(second); });
+    hold(level, 500ms);
+    hold(jolt, 50ms);
+    EXPECT_EQ(first.reports, Names{"shake"});
+    EXPECT_EQ(second.reports, Names{});
+}
+
 TEST_F(Movement, PlaysNumberedVariantsInTurnAndIsDeafUntilTheSceneListensAgain)
 {
     detectMoveMovement::theDelayTime = 1ms;

@@ -23,7 +23,7 @@ exitAnimationForAndroid::exitAnimationForAndroid(stage::ClipPtr holder, mainBase
     , funcloaded(std::move(loaded))
 {
     operations.offer("animationCompleted", this, &exitAnimationForAndroid::animationCompleted);
-    operations.offer("playAnimation", this, &exitAnimationForAndroid::playAnimation);
+    operations.offer("playAnimation", this, &exitAnimationForAndroid::playAnimation, {1.0});
     operations.offer("resizeButton", this, &exitAnimationForAndroid::resizeButton);
 }
 
@@ -52,7 +52,7 @@ void exitAnimationForAndroid::resizeButton()
     thisbut->setX((fit::stageWidth - dialogWidth * fit::theScaleFactor) / 2);
 }
 
-void exitAnimationForAndroid::playAnimation()
+void exitAnimationForAndroid::playAnimation(bool /*show*/)
 {
     if (!thisbut || !thismc)
         return;

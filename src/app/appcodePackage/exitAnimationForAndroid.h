@@ -19,8 +19,8 @@ public:
     void pause(bool paused) override { timelinemc::pause(paused); }
     void destroy() override;
 
-    /// One press of the key.
-    void playAnimation();
+    /// One press of the key. Whether it shows or leaves follows from the hint alone, not from `show`.
+    void playAnimation(bool show = true);
 
 private:
     void resizeButton();

@@ -28,6 +28,7 @@ void swfLayer::loadLayer(const swfDescription& description, loaderCallback& call
     clearloaderAndDisplay();
     theswfDescription = description;
     theloaderCallback = &callback;
+    b_loading = true;
     theloader = stage::loadMovie(description.theFile, contentSource(), [this](platform::Result<stage::ClipPtr> loaded) {
         if (loaded)
             prepare(*loaded);
@@ -37,6 +38,7 @@ void swfLayer::loadLayer(const swfDescription& description, loaderCallback& call
 void swfLayer::prepare(stage::ClipPtr loaded)
 {
     movie = std::move(loaded);
+    b_loading = false;
     if (theswfDescription.y_MoveBy != 0)
         movie->setY(theswfDescription.y_MoveBy);
     if (theswfDescription.x_MoveBy != 0)
@@ -103,6 +105,7 @@ std::string swfLayer::doSlide_ShakeMovement(bool right, bool left, bool shake)
 void swfLayer::clearloaderAndDisplay()
 {
     theloader.cancel();
+    b_loading = false;
     if (movie) {
         addEvents(false);
         stage::unload(movie);

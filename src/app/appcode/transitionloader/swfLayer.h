@@ -49,7 +49,8 @@ public:
     void destroy();
 
     swfDescription theswfDescription;
-    int preFrame = 0;  // what the group's monitor saw last
+    bool b_loading = false;  // from the start of a load until the movie is in
+    int preFrame = 0;        // what the group's monitor saw last
     std::optional<std::string> preLabel;
 
 private:
@@ -58,8 +59,9 @@ private:
         std::vector<std::string> list;  // the labels that it plays in turn
         int item = 0;                   // the next of them
         platform::Owned<navbutton> button;
-        bool globalCount = false;  // the label follows the global counter
-        bool DontCount = false;    // which this hot spot does not advance
+        bool dontremoveEvents = false;  // of the scene kind, which behaves as a plain one
+        bool globalCount = false;       // the label follows the global counter
+        bool DontCount = false;         // which this hot spot does not advance
         bool b_itemanimation = false;
         bool b_calledAllLayerHotspots = false;
     };

@@ -38,6 +38,7 @@ void swfLayer::addHotSpot(const stage::ClipPtr& child)
         .name = child->name(),
         .list = {pieces.begin() + 1, pieces.end()},
         .button = platform::makeOwned<navbutton>(child),
+        .dontremoveEvents = contains(head, "hotspotscene"),
         .globalCount = dontCount || contains(head, "hotspotglobalcount"),
         .DontCount = dontCount,
         .b_itemanimation = contains(head, "hotspotanimation"),
