@@ -43,9 +43,13 @@ TEST_F(InformationPanelTest, TheTermsStayUntilTheyAreAccepted)
     tap("theCloseButton");
     EXPECT_EQ(panelFrame(), 1);
 
+    services.setPartnerFlag("var_b");
     launchToTerms();
+    EXPECT_FALSE(shown("theAppstoreButton")) << "the partner waits for the terms";
     tap("mcAccept");
     EXPECT_EQ(pageText(), "");
+    EXPECT_TRUE(shown("theAppstoreButton"));
+    EXPECT_THAT(newEvents(), IsEmpty());
     launchToTerms();
     EXPECT_EQ(panelFrame(), 1);
     EXPECT_FALSE(globalSettings::b_firstTimeStarted);
