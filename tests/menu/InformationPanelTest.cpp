@@ -43,9 +43,13 @@ TEST_F(InformationPanelTest, TheTermsStayUntilTheyAreAccepted)
     tap("theCloseButton");
     EXPECT_EQ(panelFrame(), 1);
 
+    services.setPartnerFlag("var_b");
     launchToTerms();
+    EXPECT_FALSE(shown("theAppstoreButton")) << "the partner waits for the terms";
     tap("mcAccept");
     EXPECT_EQ(pageText(), "");
+    EXPECT_TRUE(shown("theAppstoreButton"));
+    EXPECT_THAT(newEvents(), IsEmpty());
     launchToTerms();
     EXPECT_EQ(panelFrame(), 1);
     EXPECT_FALSE(globalSettings::b_firstTimeStarted);
@@ -131,16 +135,30 @@ TEST_F(InformationPanelTest, TheTabsFollowTheInformationFile)
         return "<tab id='" + number + "' " + attributes + "><name>Tab " + number + "</name><content>" + content
                + "</content></tab>";
     };
-    putPackaged("assets/webupdates/info_google.xml", "<info version='1' xmlFormatVersion='3'>" + tab(1, "", "")
-                                                         + tab(2, "ipadOnly='0'", "second")
-                                                         + tab(3, "ipadOnly='1'", "third") + "</info>");
     services.failWith("info_google.xml", 404);
-    openPanel();
-    EXPECT_EQ(pageText(), "second");
-    EXPECT_EQ(clip("theTabs")->textField("theTextBox")->text(), "Tab 2");
-    EXPECT_FALSE(shown("tab1"));
-    EXPECT_TRUE(shown("tab2"));
-    EXPECT_FALSE(shown("tab3"));
+    struct Case {
+        bool iPad;
+        const char* secondTab;  // its attributes
+        const char* page;       // shown when the empty first tab is asked for
+    };
+    for (const auto& given : {Case{false, "ipadOnly='0'", "second"}, Case{true, "ipadOnly='0'", "second"},
+                              Case{true, "ipadOnly='1'", "second"}, Case{false, "ipadOnly='1'", ""}}) {
+        setup.adjustFacts = [&](platform::DeviceFacts& facts) {
+            facts.os = given.iPad ? "iPhone OS 9.3 iPad4,1" : "Linux";
+        };
+        putPackaged("assets/webupdates/info_google.xml", "<info version='1' xmlFormatVersion='3'>" + tab(1, "", "")
+                                                             + tab(2, given.secondTab, "second")
+                                                             + tab(3, "ipadOnly='1'", "third") + "</info>");
+        openPanel();
+        const std::string which = std::string(given.secondTab) + (given.iPad ? " on an iPad" : "");
+        EXPECT_EQ(pageText(), given.page) << which;
+        if (*given.page == '\0')
+            continue;
+        EXPECT_EQ(clip("theTabs")->textField("theTextBox")->text(), "Tab 2") << which;
+        EXPECT_FALSE(shown("tab1")) << which;
+        EXPECT_EQ(shown("tab2") != nullptr, std::string(given.secondTab) == "ipadOnly='0'") << which;
+        EXPECT_FALSE(shown("tab3")) << "a tab for iPads only is never offered, " << which;
+    }
 }
 
 TEST_F(InformationPanelTest, AnEditionWithoutTheLicenceTabKeepsItsOtherButtons)

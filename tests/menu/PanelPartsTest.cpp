@@ -11,6 +11,7 @@
 #include "app/playTips/playtipsloader.h"
 #include "app/resizeForAndroid.h"
 #include "app/scroller/scrollerIphone.h"
+#include "host/headless/StandInWebView.h"
 #include "stage/TextField.h"
 
 namespace menu {
@@ -85,6 +86,17 @@ TEST_F(PanelPartsTest, AFailedOrAbandonedLoadUnlocksTheTabsAndLiftsTheCurtain)
         EXPECT_FALSE(mainBase::thedisplayPreloadImage->isShowing());
         EXPECT_EQ(host().shownWebView(), nullptr);
     }
+}
+
+TEST_F(PanelPartsTest, APageLiesOnWholeEvenPixelsWithAWidthOfEights)
+{
+    build("");
+    stageWebViewForTabs view(panel->themc, *crossSell);
+    view.setViewPort({13.4, 7, 250.7, 301.9});
+    view.showHtml("<p>A page</p>");
+    host().runFrames(8);
+    ASSERT_NE(host().shownWebView(), nullptr);
+    EXPECT_EQ(host().shownWebView()->viewport(), (platform::Rect{14, 8, 248, 300}));
 }
 
 TEST_F(PanelPartsTest, ALinkInAScrollerGoesToTheGate)

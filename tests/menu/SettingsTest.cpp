@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "app/mainBase.h"
+#include "host/headless/Aim.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 
@@ -90,6 +91,20 @@ TEST_F(SettingsTest, TheNameBox)
     }
     tap("txtBox");
     EXPECT_EQ(textOf("txtBox"), "");
+}
+
+TEST_F(SettingsTest, AToggleFlipsWhereTheFingerLiftsNotWhereItWentDown)
+{
+    openSettings();
+    const auto at = [this](const char* name) { return host::aimAt(host().stage(), *clip(name)); };
+    host().press(at("theMuteButton"));
+    host().moveTo(at("theHomeButton"));
+    host().release(at("theHomeButton"));
+    host().run(1s);
+    EXPECT_EQ(look("theMuteButton"), "on");
+    EXPECT_EQ(look("theHomeButton"), "off");
+    EXPECT_FALSE(globalSettings::b_showHomeButton);
+    EXPECT_FALSE(globalSettings::b_MuteAudio);
 }
 
 TEST_F(SettingsTest, ThePopUpSurvivesInterruptions)

@@ -4,12 +4,6 @@
 
 namespace app::user {
 
-namespace {
-
-constexpr auto theSound = "button";
-
-}  // namespace
-
 optionToggle::optionToggle(stage::ClipPtr clip, forcedRestart restart)
     : thismc(std::move(clip))
     , restart(restart)

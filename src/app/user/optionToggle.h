@@ -4,6 +4,7 @@
 
 #include "stage/MovieClip.h"
 
+#include <string>
 #include <vector>
 
 namespace app::user {
@@ -36,6 +37,7 @@ protected:
 
     const stage::ClipPtr thismc;
     bool isON = false;
+    std::string theSound = "button";  // the effect of a press
 
 private:
     forcedRestart restart;
