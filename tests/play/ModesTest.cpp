@@ -187,18 +187,30 @@ TEST_F(Modes, NoPromptComesWhileSuspended)
     EXPECT_THAT(promptsWithin(15s), ::testing::ElementsAre("assets/hi_there.mp3"));
 }
 
-TEST_F(Modes, TheSongsModeGreetsOnlyOnItsIntro)
+class EachGroup : public Modes, public ::testing::WithParamInterface<std::string> {
+protected:
+    EachGroup()
+    {
+        if (GetParam() == "qe")
+            useBritishEnglish();
+    }
+
+    const std::string lastPrompt =
+        GetParam() == "us" ? "assets/I_love_you.mp3" : "assets/I_love_you_and_bananas_too.mp3";
+};
+
+TEST_P(EachGroup, TheSongsModeGreetsOnlyOnItsIntro)
 {
-    useBritishEnglish();
     launchToMenu();
     enterMode(3);
     EXPECT_THAT(promptsWithin(25s), ::testing::ElementsAre("assets/hi_there.mp3"));
     ASSERT_TRUE(tapOn());
     EXPECT_THAT(promptsWithin(20s), ::testing::IsEmpty()) << "during a song";
     ASSERT_TRUE(runUntil("entry", "middleintro"));
-    EXPECT_THAT(promptsWithin(40s),
-                ::testing::ElementsAre("assets/wanna_play.mp3", "assets/I_love_you_and_bananas_too.mp3"));
+    EXPECT_THAT(promptsWithin(40s), ::testing::ElementsAre("assets/wanna_play.mp3", lastPrompt));
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, EachGroup, ::testing::Values("us", "qe"), [](const auto& info) { return info.param; });
 
 TEST_F(Modes, TheSongsModeSlidesAtWhateverSpeedItFinds)
 {
