@@ -55,10 +55,27 @@ protected:
         const auto from = state("index");
         for (int second = 0; second < 120 && state("index") == from; ++second) {
             host().tap(middle());
-            host().run(1s);
+            host().runUntil(
+                [this] {
+                    noteSlide();
+                    return false;
+                },
+                1s);
         }
         return state("index") != from;
     }
+
+    /// The entries that have slid in while the middle was tapped: a slide lowers the stage's quality.
+    void noteSlide()
+    {
+        if (host().stage().quality != stage::Quality::medium)
+            return;
+        const std::string entry = state("entry");
+        if (slidInto.empty() || slidInto.back() != entry)
+            slidInto.push_back(entry);
+    }
+
+    Names slidInto;
 
     bool hears(const std::string& part) { return platform::contains(state("sounds").dump(), part); }
 
@@ -120,6 +137,8 @@ TEST_P(EveryPosition, PlaysAWholeCycleOnTapsAloneAndSlidesBackToItsLastEntry)
         ASSERT_TRUE(tapOn()) << "stuck in " << entry;
     }
     ASSERT_EQ(state("index"), 0);
+    // Every entry but the boat scene cuts to the next when it has played out.
+    EXPECT_EQ(slidInto, mode.number == 4 ? Names{"circle"} : Names{});
 
     host().run(1s);  // the arrows show before the scene has armed them
     ASSERT_TRUE(host().tap("prevSceneIPad"));
