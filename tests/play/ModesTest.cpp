@@ -1,4 +1,5 @@
 // The eight mode positions on the built content. Nothing here depends on how long a scene is.
+#include "app/appcode/tiltAction/detectMoveMovement.h"
 #include "app/appcode/transitionloader/transitionManager.h"
 #include "app/catalogue/modePositions.h"
 #include "platform/Text.h"
@@ -281,14 +282,18 @@ TEST_P(EachGroup, TheSongsModeGreetsOnlyOnItsIntro)
 
 INSTANTIATE_TEST_SUITE_P(Modes, EachGroup, ::testing::Values("us", "qe"), [](const auto& info) { return info.param; });
 
-TEST_F(Modes, TheSongsModeSlidesAtWhateverSpeedItFinds)
+TEST_F(Modes, TheSongsModeSlidesAtWhateverSpeedItFindsAndTheModeSettingsOutlastTheMode)
 {
+    using app::appcode::tiltAction::detectMoveMovement;
     using app::appcode::transitionloader::transitionManager;
     launchToMenu();
     for (const auto& [mode, speed] : {std::pair{3, 160U}, {2, 120U}, {3, 120U}}) {
         enterMode(mode);
         EXPECT_EQ(transitionManager::theSpeed, speed);
         leaveMode();
+        EXPECT_EQ(transitionManager::theSpeed, speed);
+        EXPECT_EQ(state("settings")["timeToPlayIdles"], 14);
+        EXPECT_EQ(detectMoveMovement::theDelayTime, 1ms);
     }
 }
 
