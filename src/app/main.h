@@ -6,6 +6,7 @@
 #include "platform/Handle.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -54,6 +55,16 @@ public:
 
     /// Of the last mode that was entered; null before the first.
     [[nodiscard]] const appcode::sceneManager* currentSceneManager() const { return thesceneManager.get(); }
+
+    // The songs mode, one of each for either group: it loads the entry that its scene manager has moved to, and on an
+    // intro entry registers the set of idle clips that belongs there. Both arguments are ignored.
+    void addIdleMain(std::string_view direction = {}, bool flag = false);
+    void addIdleMainqe(std::string_view direction = {}, bool flag = false);
+    // The sets of idle clips: 1 greets a child who has only just arrived, 2 does not.
+    void addIdle1us();
+    void addIdle2us();
+    void addIdle1qe();
+    void addIdle2qe();
 
 private:
     /// `launchNum` counts up to this, and goes one further when that launch reaches the menu.
@@ -122,7 +133,7 @@ private:
     // The mode positions: mainModes.cpp
     void fitSceneClips();
     void startMode(const catalogue::modePosition& position);
-    void addIdleMain(const catalogue::languageGroup& group);
+    void addIdleOnArrival(void (main::*firstSet)(), void (main::*secondSet)());
     void addIdle(const std::vector<std::string>& clips);
 
     // Suspend, resume, keys and launches: mainLifecycle.cpp

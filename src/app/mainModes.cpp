@@ -11,6 +11,8 @@
 #include "platform/Text.h"
 #include "stage/Stage.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -19,6 +21,11 @@ namespace {
 constexpr int secondsBetweenPrompts = 14;
 constexpr unsigned slideSpeed = 120;  // pixels a frame
 constexpr platform::Milliseconds tiltDelay{1};
+
+const catalogue::languageGroup& groupOf(std::string_view language)
+{
+    return *std::ranges::find(catalogue::languageGroups, language, &catalogue::languageGroup::language);
+}
 
 }  // namespace
 
@@ -41,28 +48,74 @@ void main::startMode(const catalogue::modePosition& position)
         appcode::transitionloader::transitionManager::theSpeed = slideSpeed;
     appcode::tiltAction::detectMoveMovement::theDelayTime = tiltDelay;
 
+    // Only the songs mode switches its idle clips, by a callback for each group.
+    const bool songs = position.mode.switchesIdleClips;
+    const bool us = position.group.language == "us";
     appcode::sceneManager::navigationCallback onNavigation;
-    if (position.mode.switchesIdleClips)
-        onNavigation = [this, position](std::string_view /*direction*/) { addIdleMain(position.group); };
+    if (songs && us)
+        onNavigation = [this](std::string_view direction) { addIdleMain(direction); };
+    else if (songs)
+        onNavigation = [this](std::string_view direction) { addIdleMainqe(direction); };
 
     platform::destroyAndDrop(thesceneManager);
     thesceneManager = platform::makeOwned<appcode::sceneManager>(*this, requiredClip(*this, "loadswf"),
                                                                  theSparkleAnimation(), onNavigation);
     thesceneManager->createSequence(position.sequence());
-    addIdle(position.group.idleClips());
+    if (songs && us)
+        addIdle1us();
+    else if (songs)
+        addIdle1qe();
+    else
+        addIdle(position.group.idleClips());
 }
 
-void main::addIdleMain(const catalogue::languageGroup& group)
+void main::addIdleMain(std::string_view /*direction*/, bool /*flag*/)
 {
+    addIdleOnArrival(&main::addIdle1us, &main::addIdle2us);
+}
+
+void main::addIdleMainqe(std::string_view /*direction*/, bool /*flag*/)
+{
+    addIdleOnArrival(&main::addIdle1qe, &main::addIdle2qe);
+}
+
+void main::addIdleOnArrival(void (main::*firstSet)(), void (main::*secondSet)())
+{
+    if (!thesceneManager)
+        return;
     thesceneManager->loadSequence();
     // A song keeps the prompts of the entry that led into it.
     const auto entry = thesceneManager->getCurrentSeqName();
-    if (entry == catalogue::songsIntro || entry == catalogue::songsBridge)
-        addIdle(group.idleClips(entry == catalogue::songsIntro));
+    if (entry == catalogue::songsIntro)
+        (this->*firstSet)();
+    else if (entry == catalogue::songsBridge)
+        (this->*secondSet)();
+}
+
+void main::addIdle1us()
+{
+    addIdle(groupOf("us").idleClips(true));
+}
+
+void main::addIdle2us()
+{
+    addIdle(groupOf("us").idleClips(false));
+}
+
+void main::addIdle1qe()
+{
+    addIdle(groupOf("qe").idleClips(true));
+}
+
+void main::addIdle2qe()
+{
+    addIdle(groupOf("qe").idleClips(false));
 }
 
 void main::addIdle(const std::vector<std::string>& clips)
 {
+    if (!thesceneManager)
+        return;
     thesceneManager->clearIDLEMusic();
     for (const std::string& path : clips)
         thesceneManager->addIDLEMusic(path);

@@ -1,8 +1,12 @@
 // The eight mode positions on the built content. Nothing here depends on how long a scene is.
+#include "app/appcode/tiltAction/detectMoveMovement.h"
 #include "app/appcode/transitionloader/transitionManager.h"
 #include "app/catalogue/modePositions.h"
 #include "platform/Text.h"
 #include "support/ModeTest.h"
+
+#include <filesystem>
+#include <set>
 
 namespace support {
 namespace {
@@ -13,20 +17,25 @@ struct Mode {
     int number;
     const char* entries;
     const char* backgrounds;  // "-" leaves the background as it is, "none" drops it
+    const char* mainLayers;   // how many each entry has
+    std::size_t descriptions;
 };
 
 const Mode modes[] = {
     {1, "intro a b c d e f g h i j k l m n o p q r s t u v w x y z song1",
      "green green purple green green green blueswirl green green bl blswirl green purple purple bl purple purple green "
-     "bl bl green purple bl green purple green green songback"},
-    {2, "intro123 1 2 3 4 5 6 7 8 9 10 song123", "back - - - - - - - - - - -"},
+     "bl bl green purple bl green purple green green songback",
+     "2333333333333333333333333331", 61},
+    {2, "intro123 1 2 3 4 5 6 7 8 9 10 song123", "back - - - - - - - - - - -", "222222222221", 14},
     {3,
      "introsong song1 middleintro song2 middleintro song3 middleintro song4 middleintro song5 middleintro song6 "
      "middleintro song7 middleintro song8",
      "backblue songback backblue backblue backblue none backblue song4back backblue song5back backblue song6back "
-     "backblue song7back backblue none"},
+     "backblue song7back backblue none",
+     "2121212221212121", 18},
     {4, "intro_shape diamond boat circle songboat moon star house heart songheart",
-     "introback1 diamondback boatback diamondback none moonback starback diamondback diamondback none"},
+     "introback1 diamondback boatback diamondback none moonback starback diamondback diamondback none", "3333133331",
+     24},
 };
 
 TEST(Catalogue, GivesEachEntryItsBackground)
@@ -38,6 +47,48 @@ TEST(Catalogue, GivesEachEntryItsBackground)
             backgrounds.push_back(entry.backgroundLayers.empty() ? otherwise : entry.backgroundLayers.front().name);
         }
         EXPECT_EQ(backgrounds, platform::split(mode.backgrounds, " "));
+    }
+}
+
+TEST(Catalogue, EveryLayerFollowsTheRulesOfItsModeAndHasItsMovie)
+{
+    for (const auto& position : app::catalogue::modePositions()) {
+        const Mode& mode = modes[position.frame - position.group.firstFrame];
+        const bool letters = mode.number == 1;
+        const bool songs = mode.number == 3;
+        const bool songsBringTheirScenery = mode.number >= 3;  // in the songs and shapes modes
+        std::set<std::pair<std::string, std::string>> distinct;
+        std::string mainLayers;
+        for (const auto& entry : position.sequence()) {
+            mainLayers += std::to_string(entry.mainLayers.size());
+            EXPECT_TRUE(entry.foregroundLayers.empty() && entry.onTopLayers.empty() && !entry.dropOnTop);
+            EXPECT_EQ(entry.dropBackground, entry.backgroundLayers.empty() && songsBringTheirScenery);
+            EXPECT_EQ(entry.dropForeground, entry.dropBackground);
+            for (const auto* list : {&entry.mainLayers, &entry.backgroundLayers}) {
+                for (const auto& layer : *list) {
+                    SCOPED_TRACE(layer.theFile);
+                    distinct.emplace(layer.name, layer.theFile);
+                    EXPECT_TRUE(layer.theFile.starts_with(position.group.folder));
+                    // The asset folder is the one that app paths call "assets".
+                    const auto movie = builtAssets().parent_path() / (layer.theFile + ".movie");
+                    EXPECT_TRUE(std::filesystem::exists(movie));
+                    const bool slide = layer.name == "slide";
+                    EXPECT_EQ(layer.whatToDoAtStart, slide && !songs ? "" : "play");
+                    const char* atEnd = slide && songs ? "stop" : "gonextseq_stop";
+                    EXPECT_EQ(layer.whatToDoAtEnd, layer.name == "boat" ? "gonextseqslide_stop" : atEnd);
+                    EXPECT_EQ(layer.y_MoveBy, slide ? 0 : -44);
+                    EXPECT_EQ(layer.x_MoveBy, 0);
+                    EXPECT_EQ(layer.scaleFactorTo320x480, 1);
+                    EXPECT_FALSE(layer.b_Interruptable);
+                    EXPECT_FALSE(layer.whatToDoWhenClicked);
+                    const bool letsTapsThrough =
+                        letters && (list == &entry.backgroundLayers || layer.name.ends_with("text"));
+                    EXPECT_EQ(layer.b_enableEvents, !letsTapsThrough && layer.name != "songback");
+                }
+            }
+        }
+        EXPECT_EQ(mainLayers, mode.mainLayers) << position.mode.id;
+        EXPECT_EQ(distinct.size(), mode.descriptions) << position.mode.id;
     }
 }
 
@@ -55,10 +106,27 @@ protected:
         const auto from = state("index");
         for (int second = 0; second < 120 && state("index") == from; ++second) {
             host().tap(middle());
-            host().run(1s);
+            host().runUntil(
+                [this] {
+                    noteSlide();
+                    return false;
+                },
+                1s);
         }
         return state("index") != from;
     }
+
+    /// The entries that have slid in while the middle was tapped: a slide lowers the stage's quality.
+    void noteSlide()
+    {
+        if (host().stage().quality != stage::Quality::medium)
+            return;
+        const std::string entry = state("entry");
+        if (slidInto.empty() || slidInto.back() != entry)
+            slidInto.push_back(entry);
+    }
+
+    Names slidInto;
 
     bool hears(const std::string& part) { return platform::contains(state("sounds").dump(), part); }
 
@@ -120,6 +188,8 @@ TEST_P(EveryPosition, PlaysAWholeCycleOnTapsAloneAndSlidesBackToItsLastEntry)
         ASSERT_TRUE(tapOn()) << "stuck in " << entry;
     }
     ASSERT_EQ(state("index"), 0);
+    // Every entry but the boat scene cuts to the next when it has played out.
+    EXPECT_EQ(slidInto, mode.number == 4 ? Names{"circle"} : Names{});
 
     host().run(1s);  // the arrows show before the scene has armed them
     ASSERT_TRUE(host().tap("prevSceneIPad"));
@@ -187,27 +257,43 @@ TEST_F(Modes, NoPromptComesWhileSuspended)
     EXPECT_THAT(promptsWithin(15s), ::testing::ElementsAre("assets/hi_there.mp3"));
 }
 
-TEST_F(Modes, TheSongsModeGreetsOnlyOnItsIntro)
+class EachGroup : public Modes, public ::testing::WithParamInterface<std::string> {
+protected:
+    EachGroup()
+    {
+        if (GetParam() == "qe")
+            useBritishEnglish();
+    }
+
+    const std::string lastPrompt =
+        GetParam() == "us" ? "assets/I_love_you.mp3" : "assets/I_love_you_and_bananas_too.mp3";
+};
+
+TEST_P(EachGroup, TheSongsModeGreetsOnlyOnItsIntro)
 {
-    useBritishEnglish();
     launchToMenu();
     enterMode(3);
     EXPECT_THAT(promptsWithin(25s), ::testing::ElementsAre("assets/hi_there.mp3"));
     ASSERT_TRUE(tapOn());
     EXPECT_THAT(promptsWithin(20s), ::testing::IsEmpty()) << "during a song";
     ASSERT_TRUE(runUntil("entry", "middleintro"));
-    EXPECT_THAT(promptsWithin(40s),
-                ::testing::ElementsAre("assets/wanna_play.mp3", "assets/I_love_you_and_bananas_too.mp3"));
+    EXPECT_THAT(promptsWithin(40s), ::testing::ElementsAre("assets/wanna_play.mp3", lastPrompt));
 }
 
-TEST_F(Modes, TheSongsModeSlidesAtWhateverSpeedItFinds)
+INSTANTIATE_TEST_SUITE_P(Modes, EachGroup, ::testing::Values("us", "qe"), [](const auto& info) { return info.param; });
+
+TEST_F(Modes, TheSongsModeSlidesAtWhateverSpeedItFindsAndTheModeSettingsOutlastTheMode)
 {
+    using app::appcode::tiltAction::detectMoveMovement;
     using app::appcode::transitionloader::transitionManager;
     launchToMenu();
     for (const auto& [mode, speed] : {std::pair{3, 160U}, {2, 120U}, {3, 120U}}) {
         enterMode(mode);
         EXPECT_EQ(transitionManager::theSpeed, speed);
         leaveMode();
+        EXPECT_EQ(transitionManager::theSpeed, speed);
+        EXPECT_EQ(state("settings")["timeToPlayIdles"], 14);
+        EXPECT_EQ(detectMoveMovement::theDelayTime, 1ms);
     }
 }
 
