@@ -25,33 +25,33 @@ using platform::makeOwned;
 void main::onCreated()
 {
     addFrameScripts();
-
-    const std::string os = platform::lowerCased(platform::system().facts().os);
-    b_isIPAD = contains(os, "ipad");
-    b_lowSpecDevice = contains(os, "iphone2") || contains(os, "ipad1");
+    if (globalSettings::b_disableCrossSells)
+        crossCell::updater::updatingCrossSells::b_loaded = true;  // so that the menu never waits for an advert list
+    b_languageChanged = false;
 
     thedisplayPreloadImage = makeOwned<crossCell::updater::preload::displayPreloadImage>(self());
+    const std::string os = platform::lowerCased(platform::system().facts().os);
+    b_isIPAD = contains(os, "ipad");
     bkgrndMusic = makeOwned<bkgrndmusic::backgroundMusic>();
     sndEffects = clip("effects");
 
     thesaveRetrieveDetails = makeOwned<saveRetrieveDetails>();
+    listenToActivation();
     loadData();
     applyVersionResets();
     if (globalSettings::launchNum < countedLaunches)
         ++globalSettings::launchNum;
-    b_languageChanged = false;
     getLanguage();
 
     // The version overlay may switch to the test server, so it comes before whatever downloads.
     myAlert = makeOwned<crossCell::alertManager>();
     theshowversionInfo = makeOwned<showversionInfoFromScroller>(self());
-    if (globalSettings::b_disableCrossSells)
-        crossCell::updater::updatingCrossSells::b_loaded = true;
-    else
+    if (!globalSettings::b_disableCrossSells)
         theupdatingCrossSells = makeOwned<crossCell::updater::updatingCrossSells>();
     theplaytipsloader = makeOwned<playTips::playtipsloader>();
+    b_lowSpecDevice = contains(os, "iphone2") || contains(os, "ipad1");
 
-    listenToApplication();
+    listenToKeysAndLaunches();
     keepAway();
     theidleTimeouts = makeOwned<titleTimeout>();
     startTrackingUsage();

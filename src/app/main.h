@@ -73,7 +73,8 @@ private:
     // Construction: main.cpp
     void onCreated() override;
     void addFrameScripts();
-    void listenToApplication();
+    void listenToActivation();
+    void listenToKeysAndLaunches();
     static void startTrackingUsage();
 
     // From frame 1 to the menu: mainStartUp.cpp

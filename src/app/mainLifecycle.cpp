@@ -33,11 +33,16 @@ void onExisting() {}
 
 }  // namespace
 
-void main::listenToApplication()
+void main::listenToActivation()
 {
     platform::Lifecycle& application = platform::lifecycle();
     applicationListeners.push_back(application.activated.connect(this, &main::onActivate));
     applicationListeners.push_back(application.deactivated.connect(this, &main::onDeactivate));
+}
+
+void main::listenToKeysAndLaunches()
+{
+    platform::Lifecycle& application = platform::lifecycle();
     applicationListeners.push_back(application.keyDown.connect(this, &main::checkKeyDown));
     applicationListeners.push_back(application.launched.connect(&main::onLaunch));
     applicationListeners.push_back(application.exiting.connect(onExisting));

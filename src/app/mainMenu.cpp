@@ -37,15 +37,16 @@ void main::showMenu()
     startTimeoutFromMenus();
     fit::resetResizeForLargeScreens(stage::current().stageHeight(), true);
     fit::expandToFillScreen(child("mcStageEvents"));
-    fitBottomStrip(clip("mcStagefix"));
-    stage::current().setFrameRate(menuFrameRate);
-    dropPlayControls();
-
     platform::destroyAndDrop(theSettingsMenus);
     theSettingsMenus = platform::makeOwned<user::settingsMenus>(
         clip("loader"), std::bind_front(&main::gotoGame, this), clip("mcStageEvents"),
         std::bind_front(&main::menuSettingsLoaded, this), std::bind_front(&main::doVantor, this));
+
+    fitBottomStrip(clip("mcStagefix"));
+    stage::current().setFrameRate(menuFrameRate);
+    dropPlayControls();
     theSettingsMenus->loadSwf("assets/settings");
+    setQuality();
 }
 
 void main::menuSettingsLoaded()

@@ -186,5 +186,25 @@ TEST_F(Adverts, AStalledPictureHoldsTheMenuBackOnlyForAWhile)
     EXPECT_FALSE(adverts.problemDownloadingXML);
 }
 
+TEST_F(Adverts, TheStartUpWaitsForThemBeforeTheMenuAndThenBuildsItOnce)
+{
+    config["b_disableCrossSells"] = false;
+    services.failWith(listName, 404);
+    services.stall(".png");
+    putPackaged(localPath, list(2, advert("a")));
+    launch();
+    ASSERT_TRUE(runUntil("position", "preloadmommyMenu1"));
+    host().run(4s);
+    EXPECT_EQ(state("position"), "preloadmommyMenu1");
+
+    ASSERT_TRUE(runUntil("position", "mommyMenu1", 2s));
+    awaitMenu();
+    const auto button = host().find("playMode1");
+    const auto refreshes = services.received("info_google.xml").size();
+    host().run(1s);
+    EXPECT_EQ(host().find("playMode1"), button) << "a menu that is built again has new buttons";
+    EXPECT_EQ(services.received("info_google.xml").size(), refreshes) << "the way to the menu is taken once";
+}
+
 }  // namespace
 }  // namespace online

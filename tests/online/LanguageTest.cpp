@@ -61,6 +61,25 @@ TEST_F(Language, WithTheServerDownItPlaysWobbetAndTriesAgainNextTime)
     EXPECT_EQ(playLetters(), "playMode1qe");
 }
 
+TEST_F(Language, WithNothingNewerOnTheServerAUsDeviceStaysPendingAndClearsItsCachesAgain)
+{
+    services.put(languagePath("us", "content/assets.xml"), R"(<pack><files version="1"></files></pack>)");
+    launchToMenu();
+    EXPECT_EQ(settings::Language, "us");
+    EXPECT_EQ(record()["LanguageDownloaded"], "ppp");
+    EXPECT_EQ(record()["Language"], "us");
+
+    putStored("assets/left.txt", "from an earlier pack");
+    settings::b_showUSLanguage = true;
+    settings::videosVersion = 5;
+    app::mainBase::saveData();
+    launch();
+    host().run(1s);
+    EXPECT_FALSE(settings::b_showUSLanguage);
+    EXPECT_EQ(settings::videosVersion, 1);
+    EXPECT_FALSE(stored("assets/left.txt"));
+}
+
 TEST_F(Language, TheUsOptionHoldsUntilTheDeviceChangesItsLanguage)
 {
     setup.language = "en-GB";

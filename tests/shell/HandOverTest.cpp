@@ -152,6 +152,29 @@ TEST_F(HandOver, TheReturnDropsUnsavedSettingsAndTheOldModeSleepsThroughASuspend
     EXPECT_FALSE(host().runUntil([] { return !platform::audio().playing().empty(); }, 30s));
 }
 
+TEST_F(HandOver, AnIdleChildIsTakenBackToTheMenuAndTheEndedModeTakesNoFurtherCalls)
+{
+    config["timebeforepowerOff"] = 1;
+    launchToMenu();
+    enterMode(1);
+    host().run(60s);
+    ASSERT_TRUE(inMode()) << "the timer waits for the prompts to have been said";
+    ASSERT_TRUE(runUntil("position", "mommyMenu1", 3min));
+    awaitMenu();
+
+    // What a time-out, a suspend and a resume that reach the ended mode would do.
+    const auto root = std::static_pointer_cast<app::main>(host().stage().childAt(0));
+    globalSettings::UserName = "Unsaved";
+    host().perform([&] { root->idleTimeoutCalled(); });
+    host().suspend();
+    host().resume();
+    host().runFrames(2);
+    EXPECT_EQ(globalSettings::UserName, "Unsaved") << "the record has not been read back";
+    EXPECT_FALSE(curtainIsUp());
+    EXPECT_NE(host().find("playMode1"), nullptr);
+    EXPECT_TRUE(state("sounds").empty());
+}
+
 TEST_F(HandOver, AResetStartsOverFromAModeAndLeavesTheBandsBehind)
 {
     setup.width = 1080;
