@@ -140,6 +140,15 @@ TEST_F(Window, ResizingScalesThePictureAndThePresses)
     EXPECT_THAT(next(1), ElementsAre("click"));
 }
 
+TEST_F(Window, ADoubleClickIsTwoPressesAndNoMore)
+{
+    note(scene->child("button")->listen(stage::events::press, [this](auto&) { happened.emplace_back("press"); }));
+    const QPoint onScreen = window().mapToGlobal(onButton) * window().devicePixelRatio();
+    xdotool({"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "--repeat", "2",
+             "--delay", "50", "1", "key", "Home"});
+    EXPECT_THAT(next(5), ElementsAre("press", "click", "press", "click", "home"));
+}
+
 TEST_F(Window, ARestingPalmBlocksNoFinger)
 {
     touch().press(0, {300, 600});

@@ -165,28 +165,33 @@ void StageWindow::takeMouse(const QMouseEvent& event)
     // Each button is a finger, because a small hand presses whichever it finds.
     const bool isMove = event.type() == QEvent::MouseMove;
     const bool othersDown = (event.buttons() & ~event.button()) != Qt::NoButton;
-    if (isMove == othersDown)
-        movePointer(event.points().front(), mouseFinger);
+    if (isMove != othersDown)
+        return;
+    // The second press of a double click comes as a double click alone, whose point counts as stationary.
+    const auto phase = event.type() == QEvent::MouseButtonRelease ? QEventPoint::Released
+                       : isMove                                   ? QEventPoint::Updated
+                                                                  : QEventPoint::Pressed;
+    movePointer(event.points().front(), mouseFinger, phase);
 }
 
 void StageWindow::takeTouch(const QTouchEvent& event)
 {
     for (const QEventPoint& point : event.points())
-        movePointer(point, point.id());
+        movePointer(point, point.id(), point.state());
 }
 
-void StageWindow::movePointer(const QEventPoint& point, int finger)
+void StageWindow::movePointer(const QEventPoint& point, int finger, QEventPoint::State phase)
 {
     const QPointF pixel = point.position() * devicePixelRatio();
     const stage::Point place = view.inverse().value_or(stage::Matrix{}).map(stage::Point{pixel.x(), pixel.y()});
     // Qt gives a second finger to whoever has the first, also where an alert or a page lies in between.
     const bool isOnStage = stageArea().contains(point.position().toPoint()) && !childAt(point.position().toPoint());
     deliver([&] {
-        if (point.state() == QEventPoint::Pressed && isOnStage)
+        if (phase == QEventPoint::Pressed && isOnStage)
             stage.pointer().down(place, finger);
-        else if (point.state() == QEventPoint::Updated)
+        else if (phase == QEventPoint::Updated)
             stage.pointer().move(place, finger);
-        else if (point.state() == QEventPoint::Released)
+        else if (phase == QEventPoint::Released)
             stage.pointer().up(place, finger);
     });
 }

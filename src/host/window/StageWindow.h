@@ -4,9 +4,9 @@
 #include "platform/Signal.h"
 #include "stage/Matrix.h"
 
+#include <QEventPoint>
 #include <QWidget>
 
-class QEventPoint;
 class QTouchEvent;
 
 namespace render {
@@ -51,7 +51,7 @@ private:
     void takeMouse(const QMouseEvent& event);
     void takeTouch(const QTouchEvent& event);
     void takeKey(const QKeyEvent& event);
-    void movePointer(const QEventPoint& point, int finger);
+    void movePointer(const QEventPoint& point, int finger, QEventPoint::State phase);
     void edit(const QKeyEvent& event);
 
     stage::Stage& stage;
