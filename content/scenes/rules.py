@@ -63,6 +63,11 @@ class _Movie:
     def variants(self, movement):
         return [label for label in self.labels if re.fullmatch(rf"{movement}\d*", label)]
 
+    def answers(self, movement):
+        """Whether the first tilt or shake finds a label. Without a plain one the engine tries the variant "1" first,
+        and plays nothing if it is missing."""
+        return movement in self.labels or f"{movement}1" in self.labels
+
     def tap_targets(self):
         """The labels to which taps send the playhead."""
         labels = {label for hot_spot in self.hot_spots for label in _labels_of(hot_spot)} - set(SLIDES)
@@ -95,7 +100,8 @@ def _label_faults(movie):
                 yield f'label "{name}" has a keyword inside its brackets, which takes effect too'
     yield from (f'a jump leads to "{target}", which is missing' for target in targets if not timeline.find(target))
     if any("detectmovement" in label for label in movie.labels):
-        yield from (f'it detects movement but has no "{name}"' for name in MOVEMENTS if not movie.variants(name))
+        yield from (f'it detects movement but has no "{name}" or "{name}1"' for name in MOVEMENTS
+                    if not movie.answers(name))
 
 
 def _hot_spot_faults(movie):

@@ -1,5 +1,6 @@
 """Scenes cut between a prop's rest and its act, so the two must meet without a jump."""
 
+import re
 import unittest
 
 from content.props import counted_prop, letter_prop, shape_prop
@@ -7,6 +8,7 @@ from content.props.motion import appear, glide, spin
 from content.props.rig import Act, make_prop
 from content.studio import Clip, ContentError
 from content.studio.clip import REST
+from content.studio.symbols import ART_FOLDER
 from content.words import LETTERS, NUMBERS, SHAPES
 
 PROPS = {word: letter_prop(word) for word in LETTERS.values()}
@@ -63,3 +65,17 @@ class PropsTest(unittest.TestCase):
     def test_moving_a_part_that_is_not_drawn_is_an_error(self):
         with self.assertRaisesRegex(ContentError, "apple.svg.*wheel"):
             make_prop("letters/apple.svg", Act(10, {}, {"wheel": spin(1, 10)}))
+
+
+class DrawingsTest(unittest.TestCase):
+    def test_no_two_things_share_a_drawing_or_differ_only_in_colour(self):
+        """A child tells the letters' objects and the counted things apart by their shapes."""
+        files = [*(f"letters/{word}.svg" for word in LETTERS.values()),
+                 *(f"numbers/{thing}.svg" for thing, _ in NUMBERS.values()),
+                 *(f"shapes/{shape}.svg" for shape in SHAPES)]
+        self.assertEqual(len(set(files)), len(files))
+        outlines = {}
+        for file in files:
+            text = re.sub(r"<!--.*?-->|#[0-9a-fA-F]{3,8}\b", "", (ART_FOLDER / file).read_text(), flags=re.DOTALL)
+            outlines.setdefault(tuple(re.findall(r"-?\d+(?:\.\d+)?", text)), []).append(file)
+        self.assertEqual([same for same in outlines.values() if len(same) > 1], [])

@@ -78,6 +78,7 @@ class RulesTest(unittest.TestCase):
             ("keyword inside its brackets", scene({19: f"gotoAndPlay[{ARM}]"})),
             ('"nowhere", which is missing', scene(jumps={19: "nowhere"})),
             ('has no "slideright"', scene({30: None})),
+            ('has no "shake" or "shake1"', scene({40: "shake2"})),
         ])
 
     def test_an_effect_before_the_scene_is_on_the_stage(self):

@@ -4,8 +4,10 @@ import unittest
 
 from content.scenes.songs import SONGS, alphabet, counting
 from content.scenes.songs.video import Video
+from content.sound import FRAME_RATE, RECORDINGS
 from content.studio import Text
 from content.words import CHARACTERS, LETTERS
+from test_sound import mp3_seconds
 
 
 def filmed(character, name):
@@ -55,3 +57,15 @@ class SongsTest(unittest.TestCase):
                     video = filmed(character, name)
                     frames = [*sorted(video.poses), video.film.frames]
                     self.assertLess(max(after - before for before, after in zip(frames, frames[1:])), 45)
+
+    def test_the_picture_ends_when_the_recording_does(self):
+        """The entry ends on the song's last frame, so a film that is shorter cuts the song off, and a longer one
+        leaves the child looking at a silent picture."""
+        for character in CHARACTERS:
+            for name in SONGS:
+                with self.subTest(character=character, song=name):
+                    scene = filmed(character, name).scene()
+                    (track,) = [cue for cue in scene.sounds if cue["kind"] == "track"]
+                    recorded = RECORDINGS / track["file"].removeprefix("assets/sound/")
+                    heard = mp3_seconds(recorded.read_bytes()) * FRAME_RATE
+                    self.assertAlmostEqual(track["frame"] + heard, scene.frames, delta=1)

@@ -226,6 +226,40 @@ TEST_F(Modes, ScenesAnswerTiltsAndShakesAndStillTakeTaps)
     }
 }
 
+class EveryScene : public EveryPosition {};
+
+// Idleness comes first: movements do not put off the prompts, so the tilts and the shake are made in the quiet after
+// one.
+TEST_P(EveryScene, AnswersIdlenessTiltsAndAShakeAndStillTakesTheTapsThatLeadOn)
+{
+    const std::pair<platform::Acceleration, const char*> movements[] = {
+        {{0.8, 0.6, 0}, "slideleft"}, {{-0.8, 0.6, 0}, "slideright"}, {{0, 2, 0}, "shake"}};
+    launchToMenu();
+    enterMode(mode.number);
+    for (const std::string& entry : platform::split(mode.entries, " ")) {
+        ASSERT_EQ(state("entry"), entry);
+        if (!entry.starts_with("song")) {  // a song only plays, and leads on
+            EXPECT_TRUE(sceneReaches("idleAnimation", 30s)) << entry;
+            for (const auto& [reading, answer] : movements) {
+                ASSERT_TRUE(sceneReaches("wait", 10s)) << entry << " after " << answer;
+                host().run(1100ms);
+                host().accelerate(reading);
+                EXPECT_TRUE(sceneReaches(answer)) << entry << ": " << answer;
+                host().accelerate({});
+            }
+            EXPECT_EQ(state("entry"), entry);
+        }
+        ASSERT_TRUE(tapOn()) << "stuck in " << entry;
+    }
+    EXPECT_EQ(state("index"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryScene,
+                         ::testing::Combine(::testing::Values(1, 2, 4), ::testing::Values("us", "qe")),
+                         [](const auto& info) {
+                             return "playMode" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);
+                         });
+
 TEST_F(Modes, PromptsComeFourteenSecondsApartAndFiveMinutesAfterTheLastTheModeEnds)
 {
     launchToMenu();
