@@ -113,6 +113,35 @@ TEST_F(InformationPanelTest, APageThatIsStillLoadingNeverCoversTheMenuOrTheGate)
     EXPECT_FALSE(stageWebViewForTabs::b_loadingContent);
 }
 
+TEST_F(InformationPanelTest, OnceTheViewerIsRevealedTheTermsTakeNoTapsThroughItsBar)
+{
+    // On a small phone the row of accept and decline reaches below the page, over the viewer's bar.
+    setup.width = 320;
+    setup.height = 480;
+    services.setPartnerFlag("var_b");
+    launchToTerms();
+    const auto accept = clip("mcAccept")->bounds(host().stage());
+    tap("linktolicence", 2s);
+    const std::string code = challenge();
+    // So that the gate's answer, half a second after the last digit, falls between two frames.
+    host().runFrames(1);
+    host().run(1ms);
+    typeCode(code, 0ms);
+    ASSERT_TRUE(host().runUntil([this] { return shown("webController") != nullptr; }, 2s));
+    ASSERT_EQ(pageAddress(), "about:blank") << "the page is revealed and has not begun to load";
+    const double pageBottom = host().shownWebView()->viewport()->bottom();
+    ASSERT_LT(pageBottom, accept.bottom());
+
+    host().tap(stage::Point{accept.center().x, (pageBottom + accept.bottom()) / 2});
+    host().run(1s);
+    EXPECT_EQ(globalSettings::AcceptLicence, 0);
+    EXPECT_FALSE(shown("theAppstoreButton")) << "no dialog hides under the page";
+    EXPECT_EQ(pageAddress(), services.url("/terms"));
+    tap("buttonBack");
+    EXPECT_EQ(pageAddress(), "about:blank");
+    EXPECT_TRUE(shown("mcAccept"));
+}
+
 TEST_F(InformationPanelTest, OnlyAnAnchorOfThePageItselfPassesWithoutTheGate)
 {
     openPanel();

@@ -144,6 +144,12 @@ void stageWebViewObj::revealPage()
     thePanel.showBorderAndButtons(false);
     thismc->setVisible(true);
     webView->setAttached(true);
+    // What opened the page goes at once, not with the load a frame later: the terms screen lies above this frame in the
+    // menu, and where its buttons reach below the page (on a small phone) they would take taps meant for the bar.
+    for (const auto& owner : {theipadInfo, thePageOwner}) {
+        if (owner)
+            owner->setVisible(false);
+    }
     pendingLoad = stage::current().onNextFrame([this] { loadPage(); });
 }
 
@@ -151,10 +157,6 @@ void stageWebViewObj::loadPage()
 {
     webView->loadUrl(slink);
     startBusy();
-    for (const auto& owner : {theipadInfo, thePageOwner}) {
-        if (owner)
-            owner->setVisible(false);
-    }
 }
 
 void stageWebViewObj::locationChanging(platform::Navigation& navigation)
