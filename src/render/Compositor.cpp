@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace render {
 
 namespace {
@@ -29,6 +31,16 @@ bool needsLayer(const DrawItem& item)
     return !item.mask.isEmpty() || (item.opacity < 1 && drawing && (*drawing)->hasSeveralParts());
 }
 
+/// Whether it gives every pixel of `part` a colour of its own, so that nothing below it shows there. Scenes lie on a
+/// plain background, and what it hides need not be painted, nor the white below everything.
+bool hides(const DrawItem& item, const QRect& part)
+{
+    const auto* fill = std::get_if<Fill>(&item.content);
+    return fill && fill->radius == 0 && item.matrix.b == 0 && item.matrix.c == 0 && qAlpha(fill->color) == 0xff
+           && item.opacity >= 1 && item.mask.isEmpty() && item.area.contains(part)
+           && snapped(toQt(item.matrix).mapRect(fill->box)).contains(part);
+}
+
 }  // namespace
 
 void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& area)
@@ -37,10 +49,13 @@ void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& ar
     const int rows = std::max(1, bandSize / area.width());
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         band.moveTo(QRect(area.x(), top, area.width(), rows) & area);
-        band.fill(band.area(), platform::Image::white);
-        for (const DrawItem& item : items) {
-            if (const QRect part = item.area & band.area(); !part.isEmpty())
-                paint(item, part);
+        const auto hider =
+            std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return hides(item, band.area()); });
+        if (hider == items.rend())
+            band.fill(band.area(), platform::Image::white);
+        for (auto item = hider == items.rend() ? items.begin() : std::prev(hider.base()); item != items.end(); ++item) {
+            if (const QRect part = item->area & band.area(); !part.isEmpty())
+                paint(*item, part);
         }
         QImage finished = band.view();
         finished.reinterpretAsFormat(QImage::Format_RGB32);  // copied instead of blended

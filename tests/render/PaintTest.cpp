@@ -60,6 +60,53 @@ TEST_F(Paint, ShowsDepthMasksAndAlpha)
     EXPECT_NEAR(pixel(25, 50) & 0xff, 128, 2);
 }
 
+// What lies below a plain rectangle that fills the screen is left out, so this is held against the pixels themselves:
+// the snapshot of `staleCount` would leave out the same.
+TEST_F(Paint, OnlyAnOpaqueUprightRectangleOverAllOfAPartHidesWhatIsBelowIt)
+{
+    struct Cover {
+        std::string rect;  // members beside the box, which is the screen's about the middle
+        std::string key;   // members beside the frame and the place in the middle
+        std::string mask;
+        bool hides;
+    };
+    const Cover covers[] = {
+        {R"("color": "#ff0000")", "", "", true},
+        {R"("color": "#ff000080")", "", "", false},
+        {R"("color": "#ff0000")", R"(, "alpha": 0.5)", "", false},
+        {R"("color": "#ff0000", "radius": 40)", "", "", false},
+        {R"("color": "#ff0000")", R"(, "rotation": 10)", "", false},
+        {R"("color": "#ff0000")", R"(, "x": 370)", "", false},
+        {R"("color": "#ff0000")", "", R"(, "mask": "hole")", false},
+        {R"("color": "#ff0000")", "", R"(, "mask": "window")", false},
+    };
+    for (const Cover& cover : covers) {
+        const std::string json = R"({"format": 1, "root": "root", "symbols": {
+            "cover": {"type": "rect", "box": [-270, -480, 540, 960], )"
+                                 + cover.rect + R"(},
+            "ball": {"type": "art", "origin": [50, 50],
+                     "svg": "<svg viewBox='0 0 100 100'><circle cx='50' cy='50' r='50' fill='#00f'/></svg>"},
+            "window": {"type": "rect", "box": [200, 400, 140, 160]},
+            "root": {"type": "clip", "frames": 1, "layers": [[
+                {"symbol": "ball", "keys": [{"frame": 1, "x": 30, "y": 30}]},
+                {"symbol": "cover", "keys": [{"frame": 1, "x": 270, "y": 480)"
+                                 + cover.key + "}]" + cover.mask + R"(},
+                {"symbol": "ball", "name": "hole", "keys": [{"frame": 1, "x": 270, "y": 700}]},
+                {"symbol": "window", "name": "window"},
+                {"symbol": "ball", "keys": [{"frame": 1, "x": 270, "y": 480}]}]]}}})";
+        showMovie(json);
+        const std::string what = cover.rect + cover.key + cover.mask;
+        const std::uint32_t corner = pixel(4, 4);
+        if (cover.hides) {
+            EXPECT_EQ(corner, red) << what;
+        } else {
+            EXPECT_GT(corner & 0xff, 0x70) << what;  // the ball shows, through the cover or beside it
+            EXPECT_NE(corner & 0xffffff, 0xffffff) << what;
+        }
+        EXPECT_EQ(pixel(270, 480), blue) << what;
+    }
+}
+
 TEST_F(Paint, NothingIsPaintedWhenNothingChangedAndNothingStaleIsLeftWhenItDid)
 {
     const auto root = showMovie(movie);
