@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Shard, FirstLaunch, testing::Range(0, shards));
 }  // namespace faults
 
 // Holding back the usual 256 MB of freed memory would make each launch, and each fork, much slower.
-extern "C" const char* __asan_default_options()
+extern "C" const char* __asan_default_options()  // NOLINT(bugprone-reserved-identifier): the name is the hook
 {
     return "quarantine_size_mb=16";
 }

@@ -69,7 +69,7 @@ TEST_F(Alerts, TextsThatTakeLongerThanTwoSecondsAreNotWaitedFor)
 {
     putStored("assets/alerts.xml", R"(<data><strings id="ok"><string lang="qe">Righto</string></strings></data>)");
     for (const auto& [readingTime, button] : {std::pair(1999ms, "Righto"), std::pair(2001ms, "OK")}) {
-        setup.jobTime = [readingTime] { return readingTime; };
+        setup.jobTime = [time = readingTime] { return time; };
         startBare("qe");
         auto& alerts = *(app::mainBase::myAlert = platform::makeOwned<alertManager>());
         host().skip(1999ms);

@@ -17,8 +17,8 @@ const std::string drawings[] = {
     "<path d='M0 40 100 41 100 43ZM10 0 11 100 13 100Z'/>",
     "<path d='M9 90 30 9 90 80' fill='none' stroke='#000' stroke-width='6' stroke-dasharray='20 9'/>",
     "<g transform='rotate(20 50 50) scale(1 .5)' opacity='.7'><rect x='20' y='20' width='60' height='99'/></g>",
-    "<defs><radialGradient id='g'><stop stop-color='#f00'/><stop offset='1' stop-color='#00f'/></radialGradient></defs>"
-    "<rect width='100' height='100' fill='url(#g)'/><path d='M40 40H60V60Z'/>",
+    std::string("<defs><radialGradient id='g'><stop stop-color='#f00'/><stop offset='1' stop-color='#00f'/>")
+        + "</radialGradient></defs><rect width='100' height='100' fill='url(#g)'/><path d='M40 40H60V60Z'/>",
 };
 
 /// Whole, over the top left corner, over the bottom right one, and far beyond all four sides.

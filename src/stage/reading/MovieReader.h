@@ -27,6 +27,9 @@ private:
         int instances = 1;  // the most that one instance of it holds at once, itself included
     };
 
+    // Only the JSON library's destructor may throw here: it allocates as it takes a deep document apart, and running
+    // out of memory there ends the program, as anywhere else.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     struct Document {
         platform::Json json;
         std::string name;
