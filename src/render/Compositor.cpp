@@ -35,10 +35,11 @@ bool needsLayer(const DrawItem& item)
 /// plain background, and what it hides need not be painted, nor the white below everything.
 bool hides(const DrawItem& item, const QRect& part)
 {
-    const auto* fill = std::get_if<Fill>(&item.content);
-    return fill && fill->radius == 0 && item.matrix.b == 0 && item.matrix.c == 0 && qAlpha(fill->color) == 0xff
-           && item.opacity >= 1 && item.mask.isEmpty() && item.area.contains(part)
-           && snapped(toQt(item.matrix).mapRect(fill->box)).contains(part);
+    if (!isUprightRectangle(item))
+        return false;
+    const Fill& fill = std::get<Fill>(item.content);
+    return qAlpha(fill.color) == 0xff && item.opacity >= 1 && item.mask.isEmpty() && item.area.contains(part)
+           && snapped(toQt(item.matrix).mapRect(fill.box)).contains(part);
 }
 
 }  // namespace

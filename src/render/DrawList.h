@@ -41,6 +41,13 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
+/// A fill with square corners whose sides stay level with the screen's, so that whole pixels cover it exactly.
+inline bool isUprightRectangle(const DrawItem& item)
+{
+    const auto* fill = std::get_if<Fill>(&item.content);
+    return fill && fill->radius == 0 && item.matrix.b == 0 && item.matrix.c == 0;
+}
+
 /// What shows of `top` within `screen`, with `view` in place of its own matrix. `edited` gets a caret.
 DrawList flatten(const stage::DisplayObject& top, const stage::Matrix& view, const QRect& screen,
                  Typesetter& typesetter, const stage::DisplayObject* edited = nullptr);

@@ -36,12 +36,6 @@ QPainterPath shapeOf(const DrawItem& item)
     return toQt(item.matrix).map(shape);
 }
 
-bool isUprightRectangle(const DrawItem& item)
-{
-    const auto* fill = std::get_if<Fill>(&item.content);
-    return fill && fill->radius == 0 && item.matrix.b == 0 && item.matrix.c == 0;
-}
-
 class Flattener final : public stage::Visitor {
 public:
     /// What an object inherits from those above it.
