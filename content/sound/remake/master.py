@@ -2,7 +2,7 @@
 
 import math
 
-from .. import FRAME_RATE, recording
+from .. import FRAME_RATE, RECORDINGS, recording
 from .samples import RATE, at_loudness, count, powers, read, run, write
 
 VOICE_LOUDNESS = -18  # dB, of speech and songs
@@ -24,9 +24,9 @@ def limit(samples):
     return [sample * gain for sample, gain in zip(samples, gains)]
 
 
-def decode(name, scratch):
+def decode(name, scratch, folder=RECORDINGS):
     """What a player hears of a recording."""
-    run("lame", "--quiet", "--decode", "--decode-mp3delay", -529, recording(name), scratch / "decoded.wav")
+    run("lame", "--quiet", "--decode", "--decode-mp3delay", -529, folder / f"{name}.mp3", scratch / "decoded.wav")
     return read(scratch / "decoded.wav")
 
 
