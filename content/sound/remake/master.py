@@ -7,7 +7,7 @@ from .samples import RATE, at_loudness, count, powers, read, run, write
 
 VOICE_LOUDNESS = -18  # dB, of speech and songs
 EFFECT_LOUDNESS = -22  # dB; effects often sound while a character speaks
-CEILING = 0.75  # of full scale; leaves room for the overshoot that MP3 adds
+CEILING = 0.66  # of full scale; leaves room for the overshoot that MP3 adds to sharp consonants
 LIMITER_RAMP = 0.01  # s for the limiter's gain to go the whole way
 CODEC_DELAY = 1105 / RATE  # s of silence that encoding and decoding put in front
 MOUTH_STEPS = (0.15, 0.5, 0.85)  # shares of a loud frame's amplitude at which the mouth opens further

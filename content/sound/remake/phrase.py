@@ -4,7 +4,7 @@ import math
 from typing import NamedTuple
 
 from .samples import amplitude, count, praat, read, shape
-from .neural import VOWEL_LETTERS
+from .neural import VOWEL_LETTERS, Phone
 from .voices import CLARITY, synthesise
 
 DRAWL = 1.5  # the speech is made this much slower than usual, so that vowels need less stretching
@@ -18,6 +18,7 @@ VIBRATO_RATE, VIBRATO_DEPTH, VIBRATO_DELAY = 5.5, 0.18, 0.25  # Hz, semitones, s
 VOWEL_AMPLITUDE = 0.1
 MOST_GAIN = 2  # relative to the phrase as a whole, when a weak vowel is brought up
 SHORTEST_CORE = 0.02  # s
+LEAD = "lead"  # the breath before a vowel's voice
 
 
 class Tone(NamedTuple):
@@ -115,18 +116,23 @@ def even_out(samples, spans):
 
 
 def sounding(phones, path):
-    """The phones, with the core of each vowel cut to where it is voiced. The model often lets a short vowel go
-    quiet before a stop, and starts one with the breath of the consonant before it: held, those would be silence."""
+    """The phones, with each vowel cut to where it is voiced. The model often lets a short vowel go quiet before a
+    stop, and starts one with the breath of the consonant before it: held, the one would be silence, and the other
+    would take the start of the note. What comes before the voice is kept as a phone of its own, timed as the
+    consonants are."""
     voiced = [float(line.split()[0]) for line in praat("pitch.praat", path, 75, 600).splitlines()]
-
-    def cut(phone):
+    found = []
+    for phone in phones:
         heard = [moment for moment in voiced if phone.core and phone.core[0] <= moment <= phone.core[1]]
         if not heard:
-            return phone
+            found.append(phone)
+            continue
         lowest, highest = phone.core
         start = min(heard[0], max(lowest, highest - SHORTEST_CORE))
-        return phone._replace(core=(start, max(heard[-1], min(highest, start + SHORTEST_CORE))))
-    return [cut(phone) for phone in phones]
+        if start > phone.start:
+            found.append(Phone(LEAD, phone.start, start))
+        found.append(phone._replace(start=start, core=(start, max(heard[-1], min(highest, start + SHORTEST_CORE)))))
+    return found
 
 
 def sing_phrase(voice, text, tones, scratch):
