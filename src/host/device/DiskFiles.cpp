@@ -30,9 +30,10 @@ DiskFiles::DiskFiles(const fs::path& assetFolder, const fs::path& dataFolder)
     , trash{data, "trash"}
 {
     disk::createFolder(storage);
-    // Where the trash is a link, this replaces the link, so that only what this app put there is emptied.
-    disk::createFolder(trash);
+    // Where the trash is a link this replaces the link, so that only what this app put there is emptied.
     std::error_code error;
+    if (fs::exists(fs::symlink_status(trash.path(), error)))
+        disk::createFolder(trash);
     for (const auto& leftover : fs::directory_iterator(trash.path(), error))
         eraseInBackground({data, trash.below / leftover.path().filename()});
 }
