@@ -236,7 +236,9 @@ TEST_F(ContentPack, OnceEveryFileHasComeTheCancelButtonIsTooLate)
 
 TEST_F(ContentPack, OnlyANewerPackShowsThePanelEvenWhenItIsEmpty)
 {
-    setup.jobTime = [] { return platform::Milliseconds{1000}; };  // which holds the panel up while the pack is made safe
+    setup.jobTime = [] {
+        return platform::Milliseconds{1000};
+    };  // which holds the panel up while the pack is made safe
     publishList(list("", "2.5"));
     for (const bool b_newer : {true, false}) {
         launch();
@@ -347,6 +349,20 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
     publishList(cases.front().first);
     launch();
     expectMenuWithoutPack();
+}
+
+TEST_F(ContentPack, AFailedWriteKeepsItsTemporaryFileUntilTheNextRunStartsItAfresh)
+{
+    publish(threeFiles);
+    startBare();
+    faults.refuses = [calls = 0](const std::string& path) mutable {
+        return path == "assets/deep/b.bindup" && ++calls > 3;  // after clearing, removing and starting it
+    };
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_THAT(packFiles(), ElementsAre("a.bindup", "deep/b.bindup"));
+    faults = {};
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(threeFiles);
 }
 
 // A disk that refuses everything from some moment on leaves what a kill at that moment leaves.
