@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace support {
 
 namespace {
+
+constexpr int longQueue = 64;  // connections
 
 sockaddr_in loopback(int port)
 {
@@ -50,7 +53,6 @@ bool connectTo(int socket, int port)
 SilentHost::SilentHost(Kind kind)
     : listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
-    constexpr int longQueue = 64;
     const bool bound = listener >= 0 && bindToAnyPort(listener);
     const bool ready =
         bound && (kind == Kind::refuses || ::listen(listener, kind == Kind::accepts ? longQueue : 0) == 0);
@@ -77,6 +79,13 @@ void SilentHost::closeAll()
         if (socket >= 0)
             ::close(socket);
     }
+}
+
+void SilentHost::letIn()
+{
+    ::close(::accept(listener, nullptr, nullptr));
+    ::close(std::exchange(filler, -1));
+    ::listen(listener, longQueue);
 }
 
 std::string SilentHost::url(const std::string& path) const

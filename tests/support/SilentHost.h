@@ -22,6 +22,10 @@ public:
     /// An HTTPS address on it.
     [[nodiscard]] std::string url(const std::string& path = "/") const;
 
+    /// One that never connects lets the next attempts in, as a network does when it comes back: the client's next try,
+    /// a second or a few later, is accepted.
+    void letIn();
+
 private:
     void closeAll();
 
