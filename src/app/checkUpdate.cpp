@@ -177,7 +177,7 @@ void checkUpdate::cancelDownloads()
 /// alive, and the old pack whole until the few quick renames that replace it.
 void checkUpdate::secureDownloads()
 {
-    // Every file has come, so the installing has begun: a cancel now would throw a whole pack away, or half of it.
+    // Every file has come, so installing begins, and the pack goes into place whole: there is nothing left to cancel.
     cancelListener.cancel();
     mainBase::track(swrve::eventNames::Downloded_content);
     const auto syncAll = [names = theList.filestoDownload, &files = platform::files()] {
