@@ -13,6 +13,8 @@
 #include "platform/Owned.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 namespace app::appcode {
 
@@ -31,6 +33,26 @@ public:
     struct keywordMatch {
         bool found = false;
         std::optional<std::string> cmd;  // what stands in the next square brackets
+    };
+
+    /// What a command string or a frame label is read for.
+    struct keywordScope {
+        layers& group;
+        swfLayer* layer;     // none for the start command of an exit layer
+        bool play = false;   // the string holds "play"
+        bool atEnd = false;  // the movie has reached its last frame
+    };
+
+    /// How a keyword relates to the shorter keywords of its table that it contains, and so matches too.
+    enum class overlap : std::uint8_t { none, addsTo, replaces };
+
+    /// One row of a vocabulary. Every keyword of a text is looked up first; then the rows that match act, in order.
+    struct keyword {
+        std::string_view word;
+        bool takesArgument = false;  // it acts only with square brackets after it
+        overlap withShorter = overlap::none;
+        bool atEndOnly = false;
+        void (*effect)(sceneManager& manager, const keywordScope& scope, std::string_view argument) = nullptr;
     };
 
     /// The canvas must not be null.
@@ -80,7 +102,12 @@ public:
 
     static void resizeTheLayersObject(const layers& group);
 
-    // What the movies ask: sceneManagerCommands.cpp
+    // What the movies ask: sceneManagerCommands.cpp, after the tables of sceneManagerVocabulary.cpp
+
+    /// The command strings of a description, start and end alike.
+    static std::span<const keyword> commandKeywords();
+    /// The keywords of a movie's frame labels.
+    static std::span<const keyword> labelKeywords();
 
     /// Finds a keyword anywhere in a text, also inside a longer word.
     static keywordMatch decodeSeq(std::string_view text, std::string_view keyword);
@@ -135,9 +162,10 @@ private:
     void startMonitoringSwf(layers& group);
     void trackEntry() const;
 
-    void sequenceRead(std::string_view commands, layers& group, swfLayer* layer = nullptr);
+    void sequenceRead(std::string_view commands, layers& group, swfLayer* layer = nullptr, bool atEnd = false);
     void startLayer(layers& group, swfLayer* layer);
-    void readLabelSequence(std::string_view label, swfLayer& layer);
+    void readLabelSequence(std::string_view label, layers& group, swfLayer& layer);
+    void apply(std::span<const keyword> vocabulary, std::string_view text, const keywordScope& scope);
 
     void reactToMovement(std::string_view layerName);
     bool playMovementVariants(std::string_view layerName);
