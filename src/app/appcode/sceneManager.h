@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace app::appcode {
@@ -135,18 +136,24 @@ public:
     bool disableTazzleSensor = false;
 
 private:
-    /// One of the three groups around the main one, with the slots of an entry that speak of it.
-    struct sceneryRole {
-        platform::Owned<layers>& current;
-        platform::Owned<layers>& incoming;
+    /// One role that a group plays in an entry: the group on screen, its incoming twin, and the slots of an entry that
+    /// speak of it.
+    struct groupRole {
         transitionloader::swfDescriptionList sceneEntry::*list;
-        bool sceneEntry::*drop;
+        bool sceneEntry::*drop;  // none for the main group, which every entry replaces
+        unsigned pollTurn;       // the groups' labels are read in this order, each frame
+        platform::Owned<layers> current;
+        platform::Owned<layers> incoming;
     };
 
-    /// Background, foreground and on-top.
-    std::array<sceneryRole, 3> scenery();
-    /// All eight groups, bottom first.
-    std::array<platform::Owned<layers>*, 8> stackingOrder();
+    /// The three roles around the main one: background, foreground and on-top.
+    std::vector<std::reference_wrapper<groupRole>> scenery();
+    /// The roles that the engine names, by their place in `groups`.
+    enum namedRole : std::uint8_t { backgroundRole, mainRole, foregroundRole };
+    platform::Owned<layers>& layersManager() { return groups[mainRole].current; }
+    platform::Owned<layers>& layersManagerInTrans() { return groups[mainRole].incoming; }
+    platform::Owned<layers>& theBackground() { return groups[backgroundRole].current; }
+    platform::Owned<layers>& theForeground() { return groups[foregroundRole].current; }
     platform::Owned<layers> makeGroup();
     void leaveEntry(transitionloader::transition kind);
     void stopAtExitPose();
@@ -183,14 +190,14 @@ private:
 
     // These exist while `isRunning`.
     platform::Owned<transitionloader::transitionManager> thetransitionManager;
-    platform::Owned<layers> layersManager;
-    platform::Owned<layers> layersManagerInTrans;
-    platform::Owned<layers> theBackground;
-    platform::Owned<layers> theBackgroundInTrans;
-    platform::Owned<layers> theForeground;
-    platform::Owned<layers> theForegroundInTrans;
-    platform::Owned<layers> theForegroundOnTopOnEveryThing;
-    platform::Owned<layers> theForegroundOnTopOnEveryThingInTrans;
+    /// Every group, in one list that all the walks over groups take. Bottom first, the order of their containers on
+    /// the canvas; an entry's groups load in this order too.
+    std::array<groupRole, 4> groups{{
+        {&sceneEntry::backgroundLayers, &sceneEntry::dropBackground, 0},
+        {&sceneEntry::mainLayers, nullptr, 2},
+        {&sceneEntry::foregroundLayers, &sceneEntry::dropForeground, 1},
+        {&sceneEntry::onTopLayers, &sceneEntry::dropOnTop, 3},
+    }};
 
     std::vector<sceneEntry> arrSwf;
     std::size_t icurrentSwf = 0;

@@ -44,7 +44,7 @@ std::span<const sceneManager::keyword> sceneManager::commandKeywords()
                 .takesArgument = true,
                 .effect =
                     [](sceneManager& m, const scope&, std::string_view name) {
-                        m.startLayer(*m.layersManager, m.layersManager->addLayerToDisplay(name));
+                        m.startLayer(*m.layersManager(), m.layersManager()->addLayerToDisplay(name));
                     }},
         keyword{.word = "gonextseq",
                 .atEndOnly = true,
@@ -75,8 +75,8 @@ std::span<const sceneManager::keyword> sceneManager::labelKeywords()
                 .effect =
                     [](sceneManager& m, const scope&, std::string_view) {
                         m.thedetectMovement.stopDetecting();
-                        m.theBackground->addEvents(true, &m);
-                        m.theForeground->addEvents(true, &m);
+                        m.theBackground()->addEvents(true, &m);
+                        m.theForeground()->addEvents(true, &m);
                     }},
         keyword{.word = "addevents",
                 .effect =
@@ -87,7 +87,7 @@ std::span<const sceneManager::keyword> sceneManager::labelKeywords()
         keyword{
             .word = "addeventsToAllLayers",
             .withShorter = overlap::addsTo,
-            .effect = [](sceneManager& m, const scope&, std::string_view) { m.layersManager->addEvents(true, &m); }},
+            .effect = [](sceneManager& m, const scope&, std::string_view) { m.layersManager()->addEvents(true, &m); }},
         keyword{.word = "removeevents",
                 .effect = [](sceneManager& m, const scope& s, std::string_view) { s.layer->addEvents(false, &m); }},
         keyword{.word = "startTimeouts",
