@@ -94,10 +94,11 @@ private:
     void recreateAlertManager();
     void recreatePlayTipsLoader();
     void reloadfromsettings();
-    void armMenuWait();
-    void checkUpdatesLoaded();
+    void awaitMenuContent();
+    void openMenuOnceContentIsIn();
     void preloadMenu();
     void imagesLoaded();
+    void awaitAdvertPictures();
     void gotoMain();
     static void resetDesignSpace();
     void refreshStageSize();
