@@ -71,11 +71,13 @@ audio-check: audio-packages
 audio-packages:
 	@scripts/install-packages content/sound/remake/packages.txt
 
+TIDY_JOBS ?= $(shell nproc)
+
 .PHONY: tidy
 tidy: packages
 	@scripts/install-packages scripts/tidy-packages.txt
 	cmake --preset check
-	run-clang-tidy -quiet -p build/check $(FILES)
+	run-clang-tidy -quiet -j $(TIDY_JOBS) -p build/check $(FILES)
 
 format:
 	@clang-format -i $(SOURCES)
