@@ -2,6 +2,7 @@
 #include "app/appcode/sceneManager.h"
 
 #include "app/appcode/transitionloader/layers.h"
+#include "app/expects.h"
 #include "app/restoredAtLaunch.h"
 #include "platform/Device.h"
 
@@ -24,6 +25,8 @@ sceneManager::sceneManager(mainBase& root, stage::ClipPtr canvas, stage::ClipPtr
     , callBackFunctionTransitionComplete(std::move(onTransitionComplete))
     , theidleSounds(*this, root)
 {
+    // Without a canvas the manager counts as destroyed, and does nothing.
+    (void)expects(mcCanvas != nullptr, "a canvas for the scene manager");
 }
 
 std::vector<std::reference_wrapper<sceneManager::groupRole>> sceneManager::scenery()
@@ -43,7 +46,8 @@ platform::Owned<sceneManager::layers> sceneManager::makeGroup()
 
 void sceneManager::createSequence(std::vector<sceneEntry> list, bool slideInAtStart)
 {
-    if (!mcCanvas || isRunning() || list.empty())
+    if (isDestroyed() || !expects(!isRunning(), "one run at a time of a scene manager")
+        || !expects(!list.empty(), "a sequence of at least one entry"))
         return;
     arrSwf = std::move(list);
     currentActiveScene = arrSwf.front();
@@ -133,7 +137,7 @@ void sceneManager::pause(bool paused)
 
 void sceneManager::destroy()
 {
-    if (!mcCanvas)
+    if (isDestroyed())
         return;
     currentActiveScene.reset();
     thedetectMovement.destroy();
@@ -159,13 +163,13 @@ void sceneManager::destroy()
 
 void sceneManager::addIDLEMusic(const std::string& path)
 {
-    if (mcCanvas)
+    if (!isDestroyed())
         theidleSounds.addSound(path);
 }
 
 void sceneManager::addBGMusic(std::shared_ptr<platform::Sound> sound)
 {
-    if (mcCanvas)
+    if (!isDestroyed())
         thebackgroundMusic.addSound(std::move(sound));
 }
 

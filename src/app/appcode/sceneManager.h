@@ -73,6 +73,7 @@ public:
     [[nodiscard]] std::optional<std::string> getCurrentSeqName() const;
     [[nodiscard]] std::size_t currentIndex() const { return icurrentSwf; }
     [[nodiscard]] bool isRunning() const { return currentActiveScene.has_value(); }
+    [[nodiscard]] bool isDestroyed() const { return !mcCanvas; }
 
     void checkFrame() override;
     void pause(bool paused);
@@ -177,6 +178,8 @@ private:
     void reactToMovement(std::string_view layerName);
     bool playMovementVariants(std::string_view layerName);
     void playSparkleAt(stage::Point point);
+    /// A manager may be made without a sparkle, and loses it in `destroy`.
+    [[nodiscard]] bool hasSparkle() const { return theSparkleAnimation != nullptr; }
 
     mainBase& theMain;
     stage::ClipPtr mcCanvas;

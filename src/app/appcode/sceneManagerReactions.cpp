@@ -128,7 +128,7 @@ void sceneManager::playSparkleAnimation(const stage::Event& press)
 
 void sceneManager::playSparkleAt(stage::Point point)
 {
-    if (!theSparkleAnimation)
+    if (!hasSparkle())
         return;
     theSparkleAnimation->setPosition(point.x, point.y);
     theSparkleAnimation->gotoAndPlay(sparkleBurstFrame);
@@ -136,7 +136,7 @@ void sceneManager::playSparkleAt(stage::Point point)
 
 void sceneManager::resetSparkleAnimation()
 {
-    if (!theSparkleAnimation)
+    if (!hasSparkle())
         return;
     theSparkleAnimation->gotoAndStop(1);
     theSparkleAnimation->setX(sparkleParkingX);
