@@ -95,7 +95,7 @@ private:
     void recreatePlayTipsLoader();
     void reloadfromsettings();
     void awaitMenuContent();
-    void openMenuOnceContentIsIn();
+    void checkUpdatesLoaded();
     void preloadMenu();
     void imagesLoaded();
     void awaitAdvertPictures();

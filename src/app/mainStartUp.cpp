@@ -246,10 +246,10 @@ void main::reloadfromsettings()
 void main::awaitMenuContent()
 {
     // Its sources tell of their progress by flags alone, so the wait looks at them on each frame.
-    menuWait = stage::current().enterFrame.connect(this, &main::openMenuOnceContentIsIn);
+    menuWait = stage::current().enterFrame.connect(this, &main::checkUpdatesLoaded);
 }
 
-void main::openMenuOnceContentIsIn()
+void main::checkUpdatesLoaded()
 {
     if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](menuNeed isIn) { return isIn(); }))
         return;

@@ -193,13 +193,13 @@ private:
 
     // These exist while `isRunning`.
     platform::Owned<transitionloader::transitionManager> thetransitionManager;
-    /// Every group, in one list that all the walks over groups take. Bottom first, the order of their containers on
-    /// the canvas; an entry's groups load in this order too.
+    /// Every group, in one list that all the walks over groups take; the comments give the groups' established names.
+    /// Bottom first, the order of their containers on the canvas; an entry's groups load in this order too.
     std::array<groupRole, 4> groups{{
-        {&sceneEntry::backgroundLayers, &sceneEntry::dropBackground, 0},
-        {&sceneEntry::mainLayers, nullptr, 2},
-        {&sceneEntry::foregroundLayers, &sceneEntry::dropForeground, 1},
-        {&sceneEntry::onTopLayers, &sceneEntry::dropOnTop, 3},
+        {&sceneEntry::backgroundLayers, &sceneEntry::dropBackground, 0},  // theBackground(InTrans)
+        {&sceneEntry::mainLayers, nullptr, 2},                            // layersManager(InTrans)
+        {&sceneEntry::foregroundLayers, &sceneEntry::dropForeground, 1},  // theForeground(InTrans)
+        {&sceneEntry::onTopLayers, &sceneEntry::dropOnTop, 3},            // theForegroundOnTopOnEveryThing(InTrans)
     }};
 
     std::vector<sceneEntry> arrSwf;
