@@ -17,24 +17,43 @@ sceneManager::keywordMatch sceneManager::decodeSeq(std::string_view text, std::s
     return match;
 }
 
-void sceneManager::apply(std::span<const keyword> vocabulary, std::string_view text, const keywordScope& scope)
+namespace {
+
+using keywordArguments = std::vector<std::optional<std::string>>;
+
+/// For each row, what it acts with: its argument, an empty text for a plain word that is there, or none.
+keywordArguments lookUp(std::span<const sceneManager::keyword> vocabulary, std::string_view text)
 {
-    std::vector<std::optional<std::string>> arguments;  // of each row that acts; a plain word acts with none
-    for (const keyword& row : vocabulary) {
-        keywordMatch match = decodeSeq(text, row.word);
+    keywordArguments arguments;
+    for (const auto& row : vocabulary) {
+        auto match = sceneManager::decodeSeq(text, row.word);
         if (row.takesArgument)
             arguments.push_back(std::move(match.cmd));
         else
             arguments.push_back(match.found ? std::optional<std::string>("") : std::nullopt);
     }
-    for (std::size_t i = 0; i < vocabulary.size(); ++i) {
-        if (!arguments[i] || vocabulary[i].withShorter != overlap::replaces)
+    return arguments;
+}
+
+/// A keyword that replaces the shorter ones inside it stops them from acting where it is found itself.
+void leaveOutReplaced(std::span<const sceneManager::keyword> vocabulary, keywordArguments& arguments)
+{
+    for (std::size_t longer = 0; longer < vocabulary.size(); ++longer) {
+        if (!arguments[longer] || vocabulary[longer].withShorter != sceneManager::overlap::replaces)
             continue;
-        for (std::size_t j = 0; j < vocabulary.size(); ++j) {
-            if (j != i && vocabulary[i].word.find(vocabulary[j].word) != std::string_view::npos)
-                arguments[j].reset();
+        for (std::size_t shorter = 0; shorter < vocabulary.size(); ++shorter) {
+            if (shorter != longer && vocabulary[longer].word.find(vocabulary[shorter].word) != std::string_view::npos)
+                arguments[shorter].reset();
         }
     }
+}
+
+}  // namespace
+
+void sceneManager::apply(std::span<const keyword> vocabulary, std::string_view text, const keywordScope& scope)
+{
+    keywordArguments arguments = lookUp(vocabulary, text);
+    leaveOutReplaced(vocabulary, arguments);
     for (std::size_t i = 0; i < vocabulary.size(); ++i) {
         const keyword& row = vocabulary[i];
         if (arguments[i] && row.effect && (scope.atEnd || !row.atEndOnly))
