@@ -47,7 +47,7 @@ SHAPE_ACTS = {
         "smile": hold(3, 17, 2, scale=0),
         "yawn": appear(3, 18) + pulse(5, 17, scale=1.3),
     }, spray("snore", 18, (0, 14), (62, -18), (76, -8), (60, -22), gap=7, frames=15)
-        + spray("twinkle", 20, (30, -40), (70, -92), (-10, -100), (96, 10), gap=6, frames=14)),
+        + spray("twinkle", 20, (30, -40), (70, -92), (-10, -100), (100, -56), gap=6, frames=14)),
     # Two knocks: the lights go on, the chimney puffs, and the door swings open on the warm hall.
     "house": Act(FRAMES, {2: "pop", 7: "pop", 15: "squeak", 22: "chime"}, {
         "body": pulse(1, 11, 2, scaleX=1.04, scaleY=0.95) + pulse(43, 48, scaleX=1.04, scaleY=0.95),
