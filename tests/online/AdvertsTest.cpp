@@ -16,7 +16,7 @@ const std::string localPath = "assets/webupdates/" + listName;
 std::string advert(const std::string& id)
 {
     std::string sizes;
-    for (const std::string size : {"1", "2"}) {
+    for (const std::string size : {"2", "1", "3"}) {
         sizes += "<imageSize size=\"" + size + "\"><thumbImage>" + id + size + "s.png</thumbImage><largeImage>" + id
                  + size + "l.png</largeImage></imageSize>";
     }
@@ -43,12 +43,17 @@ protected:
     /// A new process, up to the moment when its list has heard from the server.
     updatingCrossSells& start()
     {
+        begin();
+        host().awaitAnswers();
+        return *app::mainBase::theupdatingCrossSells;
+    }
+
+    void begin()
+    {
         startBare();
         app::mainBase::loadData();
         app::resizeForAndroid::b_AndroidLabel = "android1";
         app::mainBase::theupdatingCrossSells = platform::makeOwned<updatingCrossSells>();
-        host().awaitAnswers();
-        return *app::mainBase::theupdatingCrossSells;
     }
 
     void offer(const std::string& text) { services.answerWith(listName, text); }
@@ -99,6 +104,15 @@ TEST_F(Adverts, OnlyANewerListInFormatTwoFetchesItsPicturesAgain)
     EXPECT_THAT(ready(), ElementsAre("b", "a"));
     EXPECT_EQ(services.received(".png").size(), 6U);
     EXPECT_EQ(record()["adUpdated"], 3);
+}
+
+TEST_F(Adverts, AListOfAnotherFormatIsNotTakenEvenWithoutASavedOne)
+{
+    offer(list(9, advert("b"), 3));
+    start();
+    EXPECT_THAT(ready(), testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("init_"))));
+    EXPECT_THAT(services.received(".png"), IsEmpty());
+    EXPECT_EQ(record()["adUpdated"], 1);
 }
 
 TEST_F(Adverts, TheCutOffOffersThePackagedOnesAndRefreshesForTheNextStart)
@@ -171,6 +185,63 @@ TEST_F(Adverts, AFailingPictureHasTheListReadAgainOnlyOnce)
     EXPECT_FALSE(adverts.problemDownloadingXML);
     EXPECT_THAT(ready(), ElementsAre("b"));
     EXPECT_EQ(settings::adUpdated, 1);
+}
+
+std::string manyAdverts(int count)
+{
+    std::string adverts;
+    for (int index = 0; index < count; ++index)
+        adverts += advert("ad" + std::to_string(index));
+    return list(2, adverts);
+}
+
+TEST_F(Adverts, PicturesComeAFewAtATime)
+{
+    offer(manyAdverts(12));
+    for (int index = 0; index < 12; ++index) {
+        for (const char* size : {"1s", "1l"})
+            services.put("/qvoupdate/infant/ad" + std::to_string(index) + size + ".png", "a picture");
+    }
+    services.stall(".png");
+    begin();
+    ASSERT_TRUE(awaitRequests(".png", updateManager::MOST_AT_ONCE));
+    host().run(1s);
+    EXPECT_EQ(services.received(".png").size(), updateManager::MOST_AT_ONCE);
+
+    services.behave();
+    host().run(10s);
+    EXPECT_EQ(services.received(".png").size(), 24U);
+    EXPECT_EQ(ready().size(), 12U);
+}
+
+// Neither one picture nor a whole list of them can take more than its share of the memory and of the disk.
+TEST_F(Adverts, EachPictureAndTheirSetHaveACeiling)
+{
+    struct Case {
+        const char* shape;
+        std::uint64_t pictureSize;
+        int adverts;
+    };
+    const std::vector<Case> cases{
+        {"one picture too large", updateManager::LARGEST_PICTURE + 1, 1},
+        {"together too large", updateManager::LARGEST_PICTURE - 1, 12},
+    };
+    const auto cache = setup.dataFolder / "storage/adImages";
+    for (const auto& [shape, pictureSize, adverts] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove_all(cache);
+        services.answerWith(".png", std::string(pictureSize, 'p'));
+        offer(manyAdverts(adverts));
+        start();
+        host().run(10s);
+        std::uint64_t saved = 0;
+        std::error_code noCache;
+        for (const auto& file : std::filesystem::directory_iterator(cache, noCache))
+            saved += file.path().extension() == ".png" ? file.file_size() : 0;
+        EXPECT_LE(saved, updateManager::LARGEST_SET);
+        EXPECT_LT(ready().size(), static_cast<std::size_t>(adverts));
+        EXPECT_EQ(settings::adUpdated, 1);
+    }
 }
 
 TEST_F(Adverts, AStalledPictureHoldsTheMenuBackOnlyForAWhile)
