@@ -46,10 +46,12 @@ def frame_at(seconds):
 
 
 def mouth(voice, frames):
-    """A digit for each frame: how far the mouth is open. It ends shut."""
+    """A digit for each frame: how far the mouth is open. It opens as far as the next frame's sound already, since a
+    voice that starts softly is still starting, and a mouth seen to move late looks dubbed. It ends shut."""
     heard = [0.0] * count(CODEC_DELAY) + voice
     levels = [math.sqrt(power) for power in powers(heard, 1 / FRAME_RATE, 1 / FRAME_RATE)]
     sounding = sorted(level for level in levels if level > max(levels) * MOUTH_STEPS[0])
     loud = sounding[len(sounding) * 4 // 5]
-    digits = "".join(str(sum(level > step * loud for step in MOUTH_STEPS)) for level in levels)
+    openings = [sum(level > step * loud for step in MOUTH_STEPS) for level in levels]
+    digits = "".join(str(max(now, soon)) for now, soon in zip(openings, openings[1:] + [0]))
     return digits[:frames - 1].ljust(frames, "0")
