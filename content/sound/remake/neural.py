@@ -16,6 +16,7 @@ from piper.const import BOS, EOS, PAD
 REPOSITORY = "rhasspy/piper-voices"
 REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"  # the models' bytes are part of the recordings' recipe
 NOISE_SEED = 20261230
+LONGEST_ID = 15  # frames, some 0.17 s; in a sentence the voices hold none of the model's ids for more than 12
 NOISE_SHAPE = (1, 192, 4096)  # wider than any model's channels and longer than any phrase, in frames
 PAUSES = set(" .,!?;:-—…\"'()^$")
 STRESSES = set("ˈˌ")
@@ -60,19 +61,23 @@ def frozen_noise(model):
 
 
 def given_lengths(model):
-    """An input that sets how many frames a phone lasts, where it is above 0, and an output that tells it.
+    """An input that sets how many frames a phone lasts, where it is above 0, and an output that tells it. Where it
+    is 0, the model's own length holds, but for no more than LONGEST_ID frames: given a lone short word, one voice
+    draws a sound out for seconds.
 
     A singer holds a vowel for as long as its note, and the voice holds it far better itself than stretching can.
     """
     model.graph.input.append(helper.make_tensor_value_info("lengths", onnx.TensorProto.FLOAT, [1, 1, "phones"]))
-    model.graph.initializer.append(numpy_helper.from_array(np.zeros((), np.float32), "no_length"))
+    model.graph.initializer.extend([numpy_helper.from_array(np.zeros((), np.float32), "no_length"),
+                                    numpy_helper.from_array(np.array(LONGEST_ID, np.float32), "longest_id")])
 
     def rewrite(node):
         if node.op_type != "Ceil":
             return None
         model.graph.output.append(helper.make_tensor_value_info(node.output[0], onnx.TensorProto.FLOAT, None))
         return [helper.make_node("Greater", ["lengths", "no_length"], ["length_given"]),
-                helper.make_node("Where", ["length_given", "lengths", node.input[0]], ["chosen_lengths"]),
+                helper.make_node("Min", [node.input[0], "longest_id"], ["likely_lengths"]),
+                helper.make_node("Where", ["length_given", "lengths", "likely_lengths"], ["chosen_lengths"]),
                 helper.make_node("Ceil", ["chosen_lengths"], list(node.output))]
     return rewrite
 
