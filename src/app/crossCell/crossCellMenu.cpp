@@ -246,7 +246,7 @@ void crossCellMenu::openAdvertPage()
     // Off until the viewer closes and makes the buttons anew, which it does at once for an address that it refuses.
     theWebButton->rollup();
     theWebButton->addTheEvents(false);
-    webController.showPage(showsAdvert() ? idAd->theURL : globalSettings::theWebLink);
+    webController.showPage(idAd ? idAd->theURL : globalSettings::theWebLink);
 }
 
 void crossCellMenu::destroy()
