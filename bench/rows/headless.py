@@ -1,16 +1,41 @@
 """The rows that bench-play measures."""
 
 import json
+import re
 import subprocess
+import tempfile
+from pathlib import Path
 
 from .rig import CHARACTERS, MB, MODES, Row
 
 FRAME_PERIOD_MS = 1000 / 15
 
 
-def _run(rig, pattern):
-    command = [rig.build / "bench-play", f"--benchmark_filter={pattern}", "--benchmark_format=json"]
+# What the renderer of 30 December 2026 took, before it kept rasters of its drawings.
+FORMER_INSTRUCTIONS_PER_FRAME = None
+
+
+def _run(rig, pattern, wrapper=()):
+    command = [*wrapper, rig.build / "bench-play", f"--benchmark_filter={pattern}", "--benchmark_format=json"]
     return json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout)["benchmarks"]
+
+
+def instructions_per_frame(rig):
+    """Instructions counted by callgrind, which are the same whatever else the machine runs."""
+    with tempfile.TemporaryDirectory() as folder:
+        counts = Path(folder) / "callgrind.out"
+        valgrind = ["valgrind", "--tool=callgrind", "--quiet", f"--callgrind-out-file={counts}",
+                    "--collect-atstart=no", "--toggle-collect=bench::Player::paintFrame()"]
+        [result] = _run(rig, "paintedFrames", valgrind)
+        total = int(re.search(r"^totals: (\d+)", counts.read_text(), re.MULTILINE)[1])
+    return total / result["painted_frames"], int(result["painted_frames"])
+
+
+def instructions(rig):
+    measured, frames = instructions_per_frame(rig)
+    former = FORMER_INSTRUCTIONS_PER_FRAME
+    return [Row("instructions per painted frame", f"{measured / former:.2f}x: {measured / 1e6:.2f} M in {frames} frames",
+                f"former renderer {former / 1e6:.2f} M", "at most 0.33x", measured <= former / 3)]
 
 
 def painting(rig):
