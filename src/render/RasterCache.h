@@ -1,0 +1,74 @@
+// Drawings kept as pixels at the scale and rotation at which they are shown, so that while a drawing only moves or
+// fades its outlines need not be filled again.
+#pragma once
+
+#include "render/Canvas.h"
+#include "render/DrawList.h"
+
+#include <unordered_map>
+
+namespace render {
+
+/// Some of a drawing's pixels, premultiplied, and the place on the screen of their top left corner.
+struct Raster {
+    QImage image;
+    QPoint corner;
+};
+
+class RasterCache {
+public:
+    /// What all the rasters together may take, in bytes.
+    explicit RasterCache(qsizetype budget = qsizetype{24} << 20);
+
+    /// Notes what the next frame shows. When the whole screen changed, as when a scene gives way to the next, the
+    /// rasters of what it did not paint are let go once it has been painted.
+    void noteShown(const DrawList& items, bool wholeScreenChanged);
+
+    /// The rasters of the item's drawing as it is shown that cover `part` of the screen, made now if need be. None
+    /// while its scale or rotation changes from one frame to the next, as a growing shape's does: it is then painted
+    /// from its outlines. A large drawing is kept in tiles, of which only those are made that are painted.
+    std::vector<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing, const QRect& part);
+
+    /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
+    void trim();
+
+    [[nodiscard]] qsizetype size() const { return bytes; }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Drawing> drawing;
+        stage::Matrix matrix;  // at which it was made
+        QRect tile;            // of the drawing at that matrix, on the screen
+        QImage image;
+        unsigned shown;  // the last frame
+    };
+
+    /// Where an item was shown.
+    struct Placement {
+        const Drawing* drawing;
+        std::array<double, 4> linear;
+        bool steady = false;  // its drawing, scale and rotation are those of the frame before
+
+        [[nodiscard]] bool isLike(const Placement& other) const
+        {
+            return drawing == other.drawing && linear == other.linear;
+        }
+    };
+
+    /// The matrix of rasters that show the drawing as `matrix` does once moved by whole pixels, if there are any.
+    std::optional<stage::Matrix> madeFor(const Drawing& drawing, const stage::Matrix& matrix);
+    Entry& tileOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
+    void forget(std::vector<Entry>& list, std::vector<Entry>::iterator& entry);
+    template <typename Test>
+    void forgetAll(const Test& test);
+
+    qsizetype budget;
+    qsizetype bytes = 0;
+    unsigned frame = 0;
+    bool wholeScreenChanged = false;
+    std::unordered_map<const Drawing*, std::vector<Entry>> entries;
+    std::unordered_map<std::uint64_t, Placement> placed;
+    Canvas canvas;  // on which rasters are made
+};
+
+}  // namespace render
