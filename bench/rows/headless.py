@@ -52,10 +52,10 @@ def painting(rig):
         return Row(what, f"{worst / reference_ms:.2f}x: {worst:.2f} ms in {name}", f"{reference} {reference_ms:.2f} ms",
                    f"at most {most}x", worst <= most * reference_ms)
 
-    return [row("painting a frame, median", "paint_median", "plain copy", copy, 5),
-            row("painting a frame, 99th percentile", "paint_p99", "plain copy", copy, 25),
+    return [row("painting a frame, median", "paint_median", "plain copy", copy, 1.5),
+            row("painting a frame, 99th percentile", "paint_p99", "plain copy", copy, 3),
             row("a press to its picture, 99th percentile", "press_p99", "frame period", FRAME_PERIOD_MS, 1),
-            row("a scene change, 99th percentile", "change_p99", "frame period", FRAME_PERIOD_MS, 1)]
+            row("a scene change, 99th percentile", "change_p99", "frame period", FRAME_PERIOD_MS, 0.5)]
 
 
 def growth(rig):

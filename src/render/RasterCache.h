@@ -9,7 +9,7 @@
 
 namespace render {
 
-/// Some of a drawing's pixels, premultiplied, and the place on the screen of their top left corner.
+/// A drawing's pixels, premultiplied, and the place on the screen of their top left corner.
 struct Raster {
     QImage image;
     QPoint corner;
@@ -17,17 +17,17 @@ struct Raster {
 
 class RasterCache {
 public:
-    /// What all the rasters together may take, in bytes.
+    /// What all the rasters together may take, in bytes. A drawing that would take more than a quarter of it, such as a
+    /// backdrop, is always painted from its outlines: only the little of it that changes is painted in a frame.
     explicit RasterCache(qsizetype budget = qsizetype{24} << 20);
 
     /// Notes what the next frame shows. When the whole screen changed, as when a scene gives way to the next, the
     /// rasters of what it did not paint are let go once it has been painted.
     void noteShown(const DrawList& items, bool wholeScreenChanged);
 
-    /// The rasters of the item's drawing as it is shown that cover `part` of the screen, made now if need be. None
-    /// while its scale or rotation changes from one frame to the next, as a growing shape's does: it is then painted
-    /// from its outlines. A large drawing is kept in tiles, of which only those are made that are painted.
-    std::vector<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing, const QRect& part);
+    /// The item's drawing as it is shown, made now if need be. None while its scale or rotation changes from one frame
+    /// to the next, as a growing shape's or a breathing character's does: it is then painted from its outlines.
+    std::optional<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing);
 
     /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
     void trim();
@@ -38,7 +38,6 @@ private:
     struct Entry {
         std::weak_ptr<const Drawing> drawing;
         stage::Matrix matrix;  // at which it was made
-        QRect tile;            // of the drawing at that matrix, on the screen
         QImage image;
         unsigned shown;  // the last frame
     };
@@ -57,7 +56,7 @@ private:
 
     /// The matrix of rasters that show the drawing as `matrix` does once moved by whole pixels, if there are any.
     std::optional<stage::Matrix> madeFor(const Drawing& drawing, const stage::Matrix& matrix);
-    Entry& tileOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
+    Entry& rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& box);
     void forget(std::vector<Entry>& list, std::vector<Entry>::iterator& entry);
     template <typename Test>
     void forgetAll(const Test& test);
