@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace render {
 
@@ -71,22 +72,24 @@ RasterCache::RasterCache(qsizetype budget)
 {
 }
 
-void RasterCache::noteShown(const DrawList& items, bool wholeScreen)
+void RasterCache::noteShown(const DrawList& items, bool wholeScreenChanged)
 {
     ++frame;
-    wholeScreenChanged = wholeScreen;
     std::unordered_map<std::uint64_t, Placement> now;
+    std::unordered_set<const Drawing*> shown;
     for (const DrawItem& item : items) {
         const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content);
         if (!drawing || !(*drawing)->pixels.isNull())
             continue;
-        const stage::Matrix& matrix = item.matrix;
-        Placement placement{drawing->get(), {matrix.a, matrix.b, matrix.c, matrix.d}};
+        const Placement placement{drawing->get(), item.matrix};
         const auto before = placed.find(item.id);
-        placement.steady = before != placed.end() && before->second.isLike(placement);
-        now.emplace(item.id, placement);
+        now.emplace(item.id, placement).first->second.resting =
+            before != placed.end() && before->second.isLike(placement);
+        shown.insert(drawing->get());
     }
     placed = std::move(now);
+    if (wholeScreenChanged)
+        forgetAll([&](const Entry& entry) { return !shown.contains(entry.key); });
 }
 
 std::optional<Raster> RasterCache::find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing)
@@ -94,7 +97,7 @@ std::optional<Raster> RasterCache::find(const DrawItem& item, const std::shared_
     std::optional<stage::Matrix> made = madeFor(*drawing, item.matrix);
     if (!made) {
         const auto placement = placed.find(item.id);
-        if (placement == placed.end() || !placement->second.steady)
+        if (placement == placed.end() || !placement->second.resting)
             return {};
         made = item.matrix;
         made->tx = phased(made->tx);
@@ -120,15 +123,14 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
     canvas.moveTo(box);
     canvas.clear();
     drawing->paint(canvas, matrix, box, 1);
-    Entry& entry = list.emplace_back(Entry{drawing, matrix, canvas.view().copy(), frame});
+    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, canvas.view().copy(), frame});
     bytes += entry.image.sizeInBytes();
     return entry;
 }
 
 void RasterCache::trim()
 {
-    forgetAll(
-        [this](const Entry& entry) { return entry.drawing.expired() || (wholeScreenChanged && entry.shown != frame); });
+    forgetAll([](const Entry& entry) { return entry.drawing.expired(); });
     if (bytes <= budget)
         return;
     std::vector<std::pair<unsigned, const Drawing*>> ages;

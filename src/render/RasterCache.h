@@ -19,14 +19,15 @@ class RasterCache {
 public:
     /// What all the rasters together may take, in bytes. A drawing that would take more than a quarter of it, such as a
     /// backdrop, is always painted from its outlines: only the little of it that changes is painted in a frame.
-    explicit RasterCache(qsizetype budget = qsizetype{24} << 20);
+    explicit RasterCache(qsizetype budget = qsizetype{16} << 20);
 
     /// Notes what the next frame shows. When the whole screen changed, as when a scene gives way to the next, the
-    /// rasters of what it did not paint are let go once it has been painted.
+    /// rasters of drawings that it does not show are let go.
     void noteShown(const DrawList& items, bool wholeScreenChanged);
 
-    /// The item's drawing as it is shown, made now if need be. None while its scale or rotation changes from one frame
-    /// to the next, as a growing shape's or a breathing character's does: it is then painted from its outlines.
+    /// The item's drawing as it is shown, made now if it has not moved since the last frame. None while it moves
+    /// without one at hand, and while its scale or rotation changes from frame to frame, as a growing shape's or a
+    /// breathing character's does: it is then painted from its outlines.
     std::optional<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing);
 
     /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
@@ -37,6 +38,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Drawing> drawing;
+        const Drawing* key;    // the same, while it lasts
         stage::Matrix matrix;  // at which it was made
         QImage image;
         unsigned shown;  // the last frame
@@ -45,12 +47,12 @@ private:
     /// Where an item was shown.
     struct Placement {
         const Drawing* drawing;
-        std::array<double, 4> linear;
-        bool steady = false;  // its drawing, scale and rotation are those of the frame before
+        stage::Matrix matrix;
+        bool resting = false;  // as it was in the frame before
 
         [[nodiscard]] bool isLike(const Placement& other) const
         {
-            return drawing == other.drawing && linear == other.linear;
+            return drawing == other.drawing && matrix == other.matrix;
         }
     };
 
@@ -64,7 +66,6 @@ private:
     qsizetype budget;
     qsizetype bytes = 0;
     unsigned frame = 0;
-    bool wholeScreenChanged = false;
     std::unordered_map<const Drawing*, std::vector<Entry>> entries;
     std::unordered_map<std::uint64_t, Placement> placed;
     Canvas canvas;  // on which rasters are made

@@ -62,7 +62,7 @@ TEST_F(Rasters, AreMadeOnceADrawingHoldsItsScaleAndAreMovedByWholePixels)
     const Change changes[] = {
         {"moved by whole pixels", {.a = 2, .d = 2, .tx = 111.25, .ty = 40}, true, true, {11, -10}},
         {"moved by a tenth more", {.a = 2, .d = 2, .tx = 111.35, .ty = 40}, true, true, {11, -10}},
-        {"moved by half a pixel more", {.a = 2, .d = 2, .tx = 110.75, .ty = 40}, true, false, {}},
+        {"moved by half a pixel more", {.a = 2, .d = 2, .tx = 110.75, .ty = 40}, false, false, {}},
         {"grown by less than can be seen", {.a = 2.005, .d = 2, .tx = 100.25, .ty = 50}, true, true, {}},
         {"grown", {.a = 2.1, .d = 2.1, .tx = 100.25, .ty = 50}, false, false, {}},
         {"turned", {.a = 1.99, .b = 0.2, .c = -0.2, .d = 1.99, .tx = 100.25, .ty = 50}, false, false, {}},
