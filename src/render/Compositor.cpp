@@ -36,11 +36,12 @@ bool fadesInParts(const DrawItem& item)
     return item.opacity < 1 && drawing && (*drawing)->hasSeveralParts();
 }
 
-void paintRaster(Canvas& canvas, const Raster& raster, const QRect& part, double opacity)
+void paintRasters(Canvas& canvas, const std::vector<Raster>& pieces, const QRect& part, double opacity)
 {
     canvas.paintWithQt(part, [&](QPainter& painter) {
         painter.setOpacity(opacity);
-        painter.drawImage(raster.corner, raster.image);
+        for (const Raster& piece : pieces)
+            painter.drawImage(piece.corner, piece.image);
     });
 }
 
@@ -81,23 +82,23 @@ void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& ar
 void Compositor::paint(const DrawItem& item, const QRect& part)
 {
     const auto* drawing = drawingOf(item);
-    std::optional<Raster> raster;
+    std::vector<Raster> pieces;
     if (rasters && drawing && (*drawing)->pixels.isNull())
-        raster = rasters->find(item, *drawing);
+        pieces = rasters->find(item, *drawing, part);
     // A raster is one picture, which fades as a whole.
-    if (item.mask.isEmpty() && (raster || !fadesInParts(item))) {
-        paintContent(band, item, raster, part, item.opacity);
+    if (item.mask.isEmpty() && (!pieces.empty() || !fadesInParts(item))) {
+        paintContent(band, item, pieces, part, item.opacity);
         return;
     }
     layer.copy(band, part);
-    paintContent(layer, item, raster, part, 1);
+    paintContent(layer, item, pieces, part, 1);
     if (item.mask.isEmpty())
         band.blendIn(layer, item.opacity);
     else
         band.blendIn(layer, item.opacity, Outline(item.mask));
 }
 
-void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const std::optional<Raster>& raster,
+void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const std::vector<Raster>& pieces,
                               const QRect& part, double opacity) const
 {
     const auto paintPicture = [&](const QImage& picture) {
@@ -108,8 +109,8 @@ void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const std::o
             painter.drawImage(QPoint(), picture);
         });
     };
-    if (raster)
-        paintRaster(canvas, *raster, part, opacity);
+    if (!pieces.empty())
+        paintRasters(canvas, pieces, part, opacity);
     else if (const auto* fill = std::get_if<Fill>(&item.content))
         paintFill(canvas, *fill, item.matrix, part, opacity);
     else if (const auto* pixels = std::get_if<Pixels>(&item.content))

@@ -19,7 +19,7 @@ public:
 private:
     void paint(const DrawItem& item, const QRect& part);
     /// From its rasters, if there are any.
-    void paintContent(Canvas& canvas, const DrawItem& item, const std::optional<Raster>& raster, const QRect& part,
+    void paintContent(Canvas& canvas, const DrawItem& item, const std::vector<Raster>& pieces, const QRect& part,
                       double opacity) const;
 
     RasterCache* rasters = nullptr;

@@ -13,6 +13,8 @@ namespace {
 
 /// How far a raster made at one scale or rotation may stray from the drawing shown at another, in pixels.
 constexpr double unseen = 0.25;
+/// The side of the tiles of a drawing too large to be kept whole, such as a backdrop, in pixels.
+constexpr int tileSide = 256;
 
 bool isCloseEnough(const stage::Matrix& made, const stage::Matrix& wanted, const stage::Rect& bounds)
 {
@@ -92,7 +94,8 @@ void RasterCache::noteShown(const DrawList& items, bool wholeScreenChanged)
         forgetAll([&](const Entry& entry) { return !shown.contains(entry.key); });
 }
 
-std::optional<Raster> RasterCache::find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing)
+std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing,
+                                      const QRect& part)
 {
     std::optional<stage::Matrix> made = madeFor(*drawing, item.matrix);
     if (!made) {
@@ -103,27 +106,37 @@ std::optional<Raster> RasterCache::find(const DrawItem& item, const std::shared_
         made->tx = phased(made->tx);
         made->ty = phased(made->ty);
     }
+    const QPoint shift = shiftOf(*made, item.matrix);
     const QRect box = boxOf(*drawing, *made);
-    if (box.isEmpty() || qint64{box.width()} * box.height() * 4 > budget / 4)
+    const QRect wanted = part.translated(-shift) & box;
+    if (wanted.isEmpty())
         return {};
-    Entry& entry = rasterOf(drawing, *made, box);
-    entry.shown = frame;
-    return Raster{entry.image, box.topLeft() + shiftOf(*made, item.matrix)};
+    const bool isWhole = qint64{box.width()} * box.height() * 4 <= budget / 4;
+    const int side = isWhole ? std::max(box.width(), box.height()) : tileSide;
+    std::vector<Raster> found;
+    for (int top = box.y() + (wanted.y() - box.y()) / side * side; top <= wanted.bottom(); top += side) {
+        for (int left = box.x() + (wanted.x() - box.x()) / side * side; left <= wanted.right(); left += side) {
+            Entry& entry = rasterOf(drawing, *made, QRect(left, top, side, side) & box);
+            entry.shown = frame;
+            found.push_back({entry.image, entry.tile.topLeft() + shift});
+        }
+    }
+    return found;
 }
 
 RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix,
-                                          const QRect& box)
+                                          const QRect& tile)
 {
     auto& list = entries[drawing.get()];
     const auto known = std::find_if(list.begin(), list.end(), [&](const Entry& entry) {
-        return entry.matrix == matrix && !entry.drawing.expired();
+        return entry.tile == tile && entry.matrix == matrix && !entry.drawing.expired();
     });
     if (known != list.end())
         return *known;
-    canvas.moveTo(box);
+    canvas.moveTo(tile);
     canvas.clear();
-    drawing->paint(canvas, matrix, box, 1);
-    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, canvas.view().copy(), frame});
+    drawing->paint(canvas, matrix, tile, 1);
+    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, canvas.view().copy(), frame});
     bytes += entry.image.sizeInBytes();
     return entry;
 }

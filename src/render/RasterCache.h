@@ -9,7 +9,7 @@
 
 namespace render {
 
-/// A drawing's pixels, premultiplied, and the place on the screen of their top left corner.
+/// Some of a drawing's pixels, premultiplied, and the place on the screen of their top left corner.
 struct Raster {
     QImage image;
     QPoint corner;
@@ -17,18 +17,19 @@ struct Raster {
 
 class RasterCache {
 public:
-    /// What all the rasters together may take, in bytes. A drawing that would take more than a quarter of it, such as a
-    /// backdrop, is always painted from its outlines: only the little of it that changes is painted in a frame.
+    /// What all the rasters together may take, in bytes.
     explicit RasterCache(qsizetype budget = qsizetype{16} << 20);
 
     /// Notes what the next frame shows. When the whole screen changed, as when a scene gives way to the next, the
     /// rasters of drawings that it does not show are let go.
     void noteShown(const DrawList& items, bool wholeScreenChanged);
 
-    /// The item's drawing as it is shown, made now if it has not moved since the last frame. None while it moves
-    /// without one at hand, and while its scale or rotation changes from frame to frame, as a growing shape's or a
-    /// breathing character's does: it is then painted from its outlines.
-    std::optional<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing);
+    /// The rasters of the item's drawing as it is shown that cover `part` of the screen, made now if it has not moved
+    /// since the last frame. None while it moves without one at hand, and while its scale or rotation changes from
+    /// frame to frame, as a growing shape's or a breathing character's does: it is then painted from its outlines. A
+    /// drawing that would take more than a quarter of the budget is kept in tiles, and only those that are painted are
+    /// made.
+    std::vector<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing, const QRect& part);
 
     /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
     void trim();
@@ -40,6 +41,7 @@ private:
         std::weak_ptr<const Drawing> drawing;
         const Drawing* key;    // the same, while it lasts
         stage::Matrix matrix;  // at which it was made
+        QRect tile;            // of the drawing at that matrix, on the screen
         QImage image;
         unsigned shown;  // the last frame
     };
@@ -58,7 +60,7 @@ private:
 
     /// The matrix of rasters that show the drawing as `matrix` does once moved by whole pixels, if there are any.
     std::optional<stage::Matrix> madeFor(const Drawing& drawing, const stage::Matrix& matrix);
-    Entry& rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& box);
+    Entry& rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
     void forget(std::vector<Entry>& list, std::vector<Entry>::iterator& entry);
     template <typename Test>
     void forgetAll(const Test& test);

@@ -32,8 +32,11 @@ protected:
     {
         cache.noteShown(items, wholeScreen);
         std::vector<std::optional<render::Raster>> found;
-        for (const auto& item : items)
-            found.push_back(cache.find(item, std::get<0>(item.content)));
+        for (const auto& item : items) {
+            const auto pieces = cache.find(item, std::get<0>(item.content), item.area);
+            EXPECT_LE(pieces.size(), 1U) << "a small drawing is kept whole";
+            found.push_back(pieces.empty() ? std::nullopt : std::optional(pieces.front()));
+        }
         cache.trim();
         return found;
     }
@@ -80,7 +83,7 @@ TEST_F(Rasters, AreMadeOnceADrawingHoldsItsScaleAndAreMovedByWholePixels)
     }
 }
 
-TEST_F(Rasters, AreNotMadeWhileADrawingGrowsNorWhenTheyWouldBeLargeButAreUsedWhereTheyFit)
+TEST_F(Rasters, AreNotMadeWhileADrawingGrowsButAreUsedWhereTheyFit)
 {
     const auto drawing = disc();
     const auto at = [&](double scale) { return itemOf(1, drawing, {.a = scale, .d = scale}); };
@@ -89,12 +92,6 @@ TEST_F(Rasters, AreNotMadeWhileADrawingGrowsNorWhenTheyWouldBeLargeButAreUsedWhe
     EXPECT_TRUE(show({at(1.6)})[0]);
     show({at(1.8)});
     EXPECT_TRUE(show({at(1.6)})[0]) << "the raster at 1.6 is there still";
-
-    cache = RasterCache(qsizetype{1} << 20);
-    show({at(8)});
-    EXPECT_FALSE(show({at(8)})[0]) << "more than a quarter of the budget";
-    show({at(4)});
-    EXPECT_TRUE(show({at(4)})[0]);
 }
 
 TEST_F(Rasters, TheLeastRecentlyShownGoFirstOnceTheyTakeMoreThanTheBudget)
@@ -118,6 +115,25 @@ TEST_F(Rasters, TheLeastRecentlyShownGoFirstOnceTheyTakeMoreThanTheBudget)
     EXPECT_TRUE(show({itemOf(0, drawings[0], big)})[0]);
     EXPECT_FALSE(show({itemOf(1, drawings[1], big)})[0]) << "shown least recently, and gone";
     EXPECT_TRUE(show({itemOf(2, drawings[2], big)})[0]);
+}
+
+TEST_F(Rasters, OfALargeDrawingAreTheTilesThatArePainted)
+{
+    cache = RasterCache(qsizetype{8} << 20);
+    const auto drawing = disc();
+    const DrawItem item = itemOf(1, drawing, {.a = 40, .d = 40, .tx = -100, .ty = -100});  // 12 MB whole
+    cache.noteShown({item}, false);
+    cache.noteShown({item}, false);
+    const auto pieces = cache.find(item, drawing, QRect(200, 100, 100, 100));
+    ASSERT_EQ(pieces.size(), 1U);
+    const QRect tile(pieces[0].corner, pieces[0].image.size());
+    EXPECT_TRUE(tile.contains(QRect(200, 100, 100, 100)));
+    EXPECT_EQ(tile.size(), QSize(256, 256));
+    EXPECT_EQ(cache.size(), 256 * 256 * 4);
+
+    const auto across = cache.find(item, drawing, QRect(200, 100, 400, 10));
+    EXPECT_EQ(across.size(), 2U);
+    EXPECT_EQ(across[0].image.cacheKey(), pieces[0].image.cacheKey());
 }
 
 TEST_F(Rasters, AWholeNewScreenLetsGoOfWhatItDoesNotShowAndSoDoesADrawingThatIsGone)
