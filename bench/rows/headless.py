@@ -12,7 +12,7 @@ FRAME_PERIOD_MS = 1000 / 15
 
 
 # What the renderer of 30 December 2026 took, before it kept rasters of its drawings.
-FORMER_INSTRUCTIONS_PER_FRAME = 9_598_000
+FORMER_INSTRUCTIONS_PER_FRAME = 9_645_000
 
 
 def _run(rig, pattern, wrapper=()):

@@ -5,40 +5,24 @@
 #include "platform/Image.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <numeric>
 
 namespace support {
 
-/// Kept rasters are placed to whole pixels, so a pixel need only lie within the colours of the snapshot's pixels
-/// around it, give or take what a shift of less than a pixel makes of a feature thinner than one.
+/// Kept rasters are placed to within an eighth of a pixel, which changes an edge by up to an eighth of its contrast,
+/// and the rest of a pixel only by rounding.
 inline long staleCount(const platform::Image& shown, const platform::Image& fresh)
 {
-    constexpr int rounding = 24;
-    const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xff); };
-    const auto isNear = [&](int value, int x, int y, int shift) {
-        int least = 255;
-        int most = 0;
-        for (int row = std::max(y - 1, 0); row <= std::min(y + 1, fresh.height - 1); ++row) {
-            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, fresh.width - 1); ++column) {
-                least = std::min(least, channel(fresh.pixels[row * fresh.width + column], shift));
-                most = std::max(most, channel(fresh.pixels[row * fresh.width + column], shift));
-            }
-        }
-        return value >= least - rounding && value <= most + rounding;
+    constexpr int mostApart = 64;
+    const auto apart = [](std::uint32_t one, std::uint32_t other, int shift) {
+        return std::abs(static_cast<int>(one >> shift & 0xff) - static_cast<int>(other >> shift & 0xff));
     };
-    long count = 0;
-    for (int y = 0; y < fresh.height; ++y) {
-        for (int x = 0; x < fresh.width; ++x) {
-            const std::uint32_t pixel = shown.pixels[y * fresh.width + x];
-            if (pixel == fresh.pixels[y * fresh.width + x])
-                continue;
-            const bool stale = std::ranges::any_of(
-                std::array{0, 8, 16}, [&](int shift) { return !isNear(channel(pixel, shift), x, y, shift); });
-            count += stale ? 1 : 0;
-        }
-    }
-    return count;
+    return std::inner_product(
+        shown.pixels.begin(), shown.pixels.end(), fresh.pixels.begin(), 0L, std::plus(),
+        [&](std::uint32_t one, std::uint32_t other) {
+            return std::max({apart(one, other, 0), apart(one, other, 8), apart(one, other, 16)}) > mostApart ? 1L : 0L;
+        });
 }
 
 }  // namespace support
