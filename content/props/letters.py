@@ -9,12 +9,11 @@ VAN_RUN = {1: 0, 7: -0.7, 9: -0.7, 17: 0.45, 24: 0.45, 34: 0}
 YO_YO_DROPS = {1: 0, 6: -0.9, 12: 1, 18: -0.9, 24: 1, 30: -0.5, 35: 0}
 
 LETTER_ACTS = {
-    # Hops, and a worm looks out.
-    "apple": Act(38, {4: "crunch", 14: "pop"}, {
-        "body": hop(5, 12, 26),
-        "leaf": settle(6, 24, 3, rotation=-28),
-        "worm": appear(13, 37) + swing(17, 33, 2, rotation=16),
-    }),
+    # Hops, rocks on its base, and its leaf flutters.
+    "apple": Act(38, {4: "boing", 22: "pop"}, {
+        "body": hop(5, 16, 34) + swing(18, 34, 2, rotation=10) + pulse(33, 37, **SQUASH),
+        "leaf": settle(6, 24, 3, rotation=-28) + settle(22, 37, 2, rotation=20),
+    }, spray("heart", 20, (0, -60), (-60, -100), (56, -104), gap=3, frames=12)),
     # Bounces three times, spinning.
     "ball": Act(36, {4: "boing", 17: "boing"}, {
         "body": hop(5, 17, 52) + bounce(18, 27, y=-32) + pulse(26, 30, **SQUASH) + bounce(29, 34, y=-10),
@@ -59,17 +58,20 @@ LETTER_ACTS = {
         "body": pulse(1, 6, **SQUASH) + swing(3, 35, 2, rotation=-11) + pulse(16, 21, **SQUASH),
         "strings": settle(4, 17, 4, x=2.5, y=1.5) + settle(18, 31, 4, x=2.5, y=1.5),
     }, spray("note", 4, (-18, 20), (-84, -52), (76, 4), (-44, -88), (92, -28), (-98, -10), gap=4, frames=14)),
-    # Lifts, and there is a rabbit.
-    "hat": Act(40, {4: "slide_up", 11: "sparkle", 34: "pop"}, {
-        "body": pulse(1, 6, **SQUASH) + hold(4, 35, 7, x=34, y=-80, rotation=24, scale=0.68) + pulse(34, 39, **SQUASH),
-        "rabbit": appear(8, 32) + hold(8, 32, x=-10) + bounce(13, 27, 2, y=-10) + swing(13, 27, rotation=8),
-    }, spray("star", 10, (-20, 40), (-86, -4), (-74, 52)) + spray("star", 11, (20, 40), (90, 14), (72, 58))),
-    # Shivers, and a penguin comes out.
-    "igloo": Act(40, {2: "wobble", 12: "squeak"}, {
-        "body": settle(1, 13, 3, scaleX=1.08, scaleY=0.9),
-        "penguin": (appear(9, 39) + hold(11, 37, 5, y=6, scale=1.35) + swing(15, 33, 3, rotation=13)
-                    + bounce(15, 33, 3, y=-12)),
-    }, spray("snowflake", 2, (0, -50), (-70, -76), (-22, -100), (30, -98), (74, -70), gap=1, frames=16)),
+    # Tips its brim, hops, and twirls the daisy in its band.
+    "hat": Act(40, {4: "slide_up", 17: "boing", 24: "sparkle"}, {
+        "body": (pulse(1, 6, **SQUASH) + hold(4, 16, 4, rotation=-16, y=-4) + hop(19, 30, 44)
+                 + swing(19, 30, rotation=10)),
+        "daisy": spin(22, 38, 2),
+    }, spray("star", 22, (30, -60), (92, -84), (70, -118), (104, -40), gap=2)
+        + spray("star", 23, (-30, -60), (-88, -90), (-64, -120), (-102, -44), gap=2)),
+    # Shivers, hops, and shakes the snow off its top.
+    "igloo": Act(40, {2: "wobble", 19: "boing"}, {
+        "body": settle(1, 13, 3, scaleX=1.08, scaleY=0.9) + hop(18, 28, 30),
+        "snow": pulse(26, 34, scaleX=1.12, scaleY=1.3),
+    }, spray("snowflake", 2, (0, -50), (-70, -76), (-22, -100), (30, -98), (74, -70), gap=1, frames=16)
+        + spray("snowflake", 24, (-60, 60), (-104, 30), (-90, 70), gap=2, frames=12)
+        + spray("snowflake", 24, (60, 60), (104, 30), (92, 70), gap=2, frames=12)),
     # Squeezes upwards twice, and sinks back.
     "jellyfish": Act(40, {5: "wobble", 17: "wobble"}, {
         "body": (pulse(1, 7, **SQUASH) + pulse(5, 13, scaleX=0.82, scaleY=1.12) + pulse(13, 19, **SQUASH)
@@ -104,14 +106,14 @@ LETTER_ACTS = {
         "ear-right": settle(22, 37, 3, rotation=20),
         "tail": swing(2, 37, 3, rotation=12),
     }, spray("crumb", 6, (0, 10), (-58, 40), (54, 30), (-50, 64), (44, 58), gap=2, frames=10)),
-    # An egg hatches.
-    "nest": Act(40, {2: "wobble", 12: "pop", 17: "squeak"}, {
+    # Rocks, and its eggs jiggle and hop in turn.
+    "nest": Act(40, {2: "wobble", 13: "boing", 21: "boing", 29: "boing"}, {
         "body": settle(1, 12, 3, rotation=7),
-        "egg-left": bounce(11, 17, y=-10) + swing(12, 36, 2, rotation=-9),
-        "egg-right": bounce(12, 18, y=-10) + swing(12, 36, 2, rotation=9),
-        "shell": hold(11, 38, y=-44) + swing(15, 34, 2, rotation=14) + pulse(16, 32, 2, y=-6),
-        "chick": appear(10, 39) + hold(11, 38, y=-26) + pulse(16, 32, 2, y=-6),
-    }, spray("note", 16, (30, -36), (72, -80), frames=14) + spray("note", 23, (-30, -36), (-70, -80), frames=14)),
+        "egg-left": swing(4, 20, 2, rotation=-12) + bounce(13, 20, y=-16),
+        "egg-middle": swing(6, 22, 2, rotation=10) + bounce(21, 29, y=-22) + pulse(28, 33, **SQUASH),
+        "egg-right": swing(8, 24, 2, rotation=12) + bounce(29, 36, y=-16),
+        "leaf": settle(3, 24, 3, rotation=-24),
+    }, spray("heart", 28, (0, -36), (-52, -90), (48, -94), gap=2, frames=8)),
     # Looks both ways, and flaps up off its branch.
     "owl": Act(40, {9: "hoot", 23: "whoosh"}, {
         "eyes": glide({1: 0, 4: -1, 7: -1, 11: 1, 14: 1, 17: 0}, x=6) + blink(34),
@@ -148,14 +150,13 @@ LETTER_ACTS = {
         "flame": hold(10, 34, scaleX=1.3, scaleY=1.7) + pulse(11, 33, 4, scaleY=1.2),
     }, spray("puff", 6, (-10, 76), (-92, 66), (-60, 72), (-80, 50))
         + spray("puff", 6, (10, 76), (92, 66), (60, 72), (80, 50))),
-    # Beams, turns its rays, and sends the clouds away.
+    # Beams, turns its rays, and sends out sparkles.
     "sun": Act(36, {5: "sparkle"}, {
         "body": pulse(1, 8, scale=0.86) + hold(6, 32, scale=1.06) + swing(8, 32, 2, rotation=9),
-        "cloud-left": hold(5, 35, 8, x=-26),
-        "cloud-right": hold(5, 35, 8, x=14),
         "rays": spin(4, 35) + pulse(7, 31, 3, scale=1.1),
         "eyes": blink(2, 6) + blink(22, 6),
-    }),
+    }, spray("twinkle", 6, (-40, -40), (-100, -90), (-110, 10), (-60, 96), gap=4, frames=16)
+        + spray("twinkle", 8, (40, 40), (100, 90), (110, -10), (60, -96), gap=4, frames=16)),
     # Backs up, and chuffs forwards.
     "train": Act(40, {2: "toot", 14: "toot"}, {
         "body": glide(TRAIN_RUN, x=48) + bounce(8, 38, 6, y=-3) + pulse(1, 7, **STRETCH),

@@ -177,6 +177,8 @@ void checkUpdate::cancelDownloads()
 /// alive, and the old pack whole until the few quick renames that replace it.
 void checkUpdate::secureDownloads()
 {
+    // Every file has come, so installing begins, and the pack goes into place whole: there is nothing left to cancel.
+    cancelListener.cancel();
     mainBase::track(swrve::eventNames::Downloded_content);
     const auto syncAll = [names = theList.filestoDownload, &files = platform::files()] {
         return std::all_of(names.begin(), names.end(),

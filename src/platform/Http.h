@@ -17,6 +17,7 @@ struct HttpRequest {
     std::string url;
     std::optional<std::string> body{};  // a request with a body is a POST
     std::vector<std::pair<std::string, std::string>> headers{};
+    bool acceptsAnyStatus = false;  // an answer of 400 or more is then reported like any other, and is no failure
 };
 
 struct HttpProgress {
@@ -27,7 +28,8 @@ struct HttpProgress {
 
 struct HttpListener {
     std::function<void(const HttpProgress&)> onProgress;
-    /// The last call. A status of 400 or more, whose body is not reported, and a body cut short are failures.
+    /// The last call. A body cut short is a failure, and so is a status of 400 or more, whose body is then not
+    /// reported, unless the request accepts any status.
     std::function<void(std::optional<Failure>)> onEnd;
 };
 
@@ -39,7 +41,8 @@ public:
     /// at all (its address is not a valid http or https one); nothing is reported then.
     virtual Handle stream(const HttpRequest& request, HttpListener listener) = 0;
 
-    /// Reports once whether the server of that address answers, with whatever status. An invalid address does not.
+    /// Reports once whether the host of that address can be reached: whether a connection to its port can be made.
+    /// Nothing is sent over it, so neither an answer nor a certificate counts. An invalid address cannot be reached.
     virtual Handle probe(const std::string& url, std::function<void(bool reachable)> done) = 0;
 
     /// Like `stream`, for an answer that is wanted whole. One of more than 16 MiB is a failure.

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "support/HostTest.h"
 #include "support/Services.h"
+#include "support/SilentHost.h"
 
 namespace {
 
@@ -92,11 +93,25 @@ TEST_F(Http, AnErrorStatusABodyCutShortAndAClosedPortAreFailures)
     EXPECT_THAT(fetch({services.url("/missing")}).error(), HasSubstr("404"));
     EXPECT_THAT(fetch({services.url("/broken")}).error(), HasSubstr("500"));
     EXPECT_FALSE(fetch({services.url("/cut")}));
-    EXPECT_TRUE(isReachable(services.url("/broken")));
+    EXPECT_EQ(*fetch({.url = services.url("/broken"), .acceptsAnyStatus = true}), "Status 500\n");
+    EXPECT_FALSE(fetch({.url = services.url("/cut"), .acceptsAnyStatus = true}));
 
     services.stop();
     EXPECT_FALSE(fetch({services.url("/cut")}));
-    EXPECT_FALSE(isReachable(services.url()));
+}
+
+TEST_F(Http, AProbeOnlyConnects)
+{
+    const support::SilentHost silent(support::SilentHost::Kind::accepts);
+    EXPECT_TRUE(isReachable(silent.url()));
+    EXPECT_TRUE(isReachable(services.url("/missing")));
+    shutDown();
+    setup.caFile.clear();
+    EXPECT_TRUE(isReachable(services.url())) << "no certificate is looked at";
+    EXPECT_THAT(services.received(), testing::IsEmpty());
+
+    const support::SilentHost gone(support::SilentHost::Kind::refuses);
+    EXPECT_FALSE(isReachable(gone.url()));
 }
 
 TEST_F(Http, RefusesACertificateOfAnUnknownAuthority)
@@ -107,7 +122,6 @@ TEST_F(Http, RefusesACertificateOfAnUnknownAuthority)
         shutDown();
         setup.caFile = caFile;
         EXPECT_THAT(fetch({services.url("/page")}).error(), HasSubstr("certificate"));
-        EXPECT_FALSE(isReachable(services.url("/page")));
     }
     EXPECT_THAT(services.received(), testing::IsEmpty());
 }

@@ -10,9 +10,9 @@ namespace menu {
 MenuTest::MenuTest()
 {
     services.connect(setup, config);
-    // Refused batches stay in the queue, where `newEvents` reads them.
+    // Batches whose answers are cut short stay in the queue, where `newEvents` reads them.
     config["swrveDoEvents"] = true;
-    services.failWith("/batch", 503);
+    services.cutAfter("/batch", 0);
 
     // The menu does not wait for the server's copies of these, so the packaged ones must lead to the local site too.
     for (const std::string name : {"info_google.xml", "mivo_ios.xml"}) {

@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "app/crossCell/alertManager.h"
 #include "app/mainBase.h"
+#include "support/SilentHost.h"
 
 namespace menu {
 namespace {
@@ -216,8 +217,8 @@ TEST_F(WebViewerTest, OfflineTheMakerSiteButtonShowsAnAlertAndNoGate)
 
 TEST_F(WebViewerTest, ASlowProbeGivesTheMenuBackAndTakesOverNoPassOfAnotherGate)
 {
-    config["probeURL"] = services.url("/slow");
-    services.stall("/slow");
+    support::SilentHost slowNetwork(support::SilentHost::Kind::neverConnects);
+    config["probeURL"] = slowNetwork.url();
     launchToMenu();
     host().tap("ovicon");
     host().skip(3500ms);
@@ -231,8 +232,9 @@ TEST_F(WebViewerTest, ASlowProbeGivesTheMenuBackAndTakesOverNoPassOfAnotherGate)
     host().skip(1s);
     const std::string firstCode = challenge();
     typeCode(firstCode, 0ms);
-    services.behave();
+    slowNetwork.letIn();
     ASSERT_TRUE(host().runUntil([this] { return textOf("txtEntry").empty() || !shown("thebabygate"); }));
+    host().awaitAnswers();  // the probe's, which comes at last
     host().run(2s);
     EXPECT_TRUE(shown("thebabygate"));
     EXPECT_THAT(services.received(app::mainBase::myAlert->adURL.substr(services.url().size())), IsEmpty());

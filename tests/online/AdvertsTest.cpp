@@ -16,7 +16,7 @@ const std::string localPath = "assets/webupdates/" + listName;
 std::string advert(const std::string& id)
 {
     std::string sizes;
-    for (const std::string size : {"1", "2"}) {
+    for (const std::string size : {"2", "1", "3"}) {
         sizes += "<imageSize size=\"" + size + "\"><thumbImage>" + id + size + "s.png</thumbImage><largeImage>" + id
                  + size + "l.png</largeImage></imageSize>";
     }
@@ -99,6 +99,15 @@ TEST_F(Adverts, OnlyANewerListInFormatTwoFetchesItsPicturesAgain)
     EXPECT_THAT(ready(), ElementsAre("b", "a"));
     EXPECT_EQ(services.received(".png").size(), 6U);
     EXPECT_EQ(record()["adUpdated"], 3);
+}
+
+TEST_F(Adverts, AListOfAnotherFormatIsNotTakenEvenWithoutASavedOne)
+{
+    offer(list(9, advert("b"), 3));
+    start();
+    EXPECT_THAT(ready(), testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("init_"))));
+    EXPECT_THAT(services.received(".png"), IsEmpty());
+    EXPECT_EQ(record()["adUpdated"], 1);
 }
 
 TEST_F(Adverts, TheCutOffOffersThePackagedOnesAndRefreshesForTheNextStart)

@@ -4,6 +4,7 @@
 #include "app/swrve/deviceProperties.h"
 #include "platform/Device.h"
 #include "platform/Stores.h"
+#include "support/SilentHost.h"
 
 namespace online {
 namespace {
@@ -47,6 +48,14 @@ protected:
         return all;
     }
 
+    Names deliveredInAll()
+    {
+        Names all;
+        for (const auto& batch : delivered())
+            all.insert(all.end(), batch.begin(), batch.end());
+        return all;
+    }
+
     std::string key = config["swrveApiKeyGoogle"];
 };
 
@@ -63,10 +72,15 @@ TEST_F(Analytics, TheAppReportsOnlyWhenSwitchedOn)
     launchToMenu();
     host().awaitAnswers();
     host().run(6s);
-    Names all;
-    for (const auto& batch : delivered())
-        all.insert(all.end(), batch.begin(), batch.end());
-    EXPECT_THAT(all, testing::IsSupersetOf({"session_start", "user", "Language", "Downloded_content"}));
+    EXPECT_THAT(deliveredInAll(), testing::IsSupersetOf({"session_start", "user", "Language", "Downloded_content"}));
+    EXPECT_THAT(deliveredInAll(), testing::Not(testing::Contains("Internet_error")));
+
+    const support::SilentHost gone(support::SilentHost::Kind::refuses);
+    config["orginaltheURL"] = gone.url(updateBase);
+    launchToMenu();
+    host().awaitAnswers();
+    host().run(6s);
+    EXPECT_THAT(deliveredInAll(), testing::Contains("Internet_error"));
 }
 
 TEST_F(Analytics, ABatchHasTheFormThatTheServiceWants)
@@ -90,22 +104,23 @@ TEST_F(Analytics, ABatchHasTheFormThatTheServiceWants)
     EXPECT_EQ(batch["data"][2]["payload"], Json({{"MODE", "Level 1"}, {"animation", 3}}));
 }
 
-TEST_F(Analytics, RefusedEntriesGoAgainWithTheNextStartAndNoSecretIsLogged)
+TEST_F(Analytics, AnyAnswerTakesABatchButAFailedRequestLeavesItForTheNextStartAndNoSecretIsLogged)
 {
-    const auto rightKey = std::exchange(key, "aWrongKey");
+    services.failWith("/1/batch", 400);
     start();
     host().awaitAnswers();
+    services.cutAfter("/1/batch", 1);
     runUntilSecond(60);
     host().awaitAnswers();
     host().quit();
-    const auto refused = services.received("/1/batch");
-    ASSERT_EQ(refused.size(), 2U);
-    EXPECT_EQ(refused.back().status, 403);
-    EXPECT_FALSE(logged(key) || logged(Json::parse(refused.back().body)["session_token"].get<std::string>()));
+    const auto sent = services.received("/1/batch");
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent.front().status, 400);
+    EXPECT_FALSE(logged(key) || logged(Json::parse(sent.back().body)["session_token"].get<std::string>()));
 
-    key = rightKey;
+    services.behave();
     start();
-    EXPECT_THAT(delivered(), ElementsAre(Names{"session_start", "user", "session_end", "session_start"}));
+    EXPECT_THAT(delivered().back(), ElementsAre("user", "session_end", "session_start"));
 }
 
 TEST_F(Analytics, OnlyALongBreakEndsTheSessionAndNoEntryIsLostOrRepeated)

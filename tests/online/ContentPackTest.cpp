@@ -3,6 +3,7 @@
 
 #include "app/CustomEvent.h"
 #include "app/checkUpdate.h"
+#include "support/SilentHost.h"
 
 #include <set>
 
@@ -14,6 +15,7 @@ using app::checkUpdate;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Pack = std::vector<std::pair<std::string, std::string>>;
+using Kind = support::SilentHost::Kind;
 
 const Pack threeFiles{
     {"assets/a.bin", std::string(100, 'a')}, {"assets/deep/b.bin", std::string(300, 'b')}, {"assets/empty.bin", ""}};
@@ -48,18 +50,30 @@ protected:
         publishList(list(entries, version));
     }
 
+    struct Run {
+        std::shared_ptr<checkUpdate> check;
+        std::vector<int> codes;
+        platform::Handle listener;
+    };
+
+    /// A run of the check by itself, from that update server.
+    static std::unique_ptr<Run> startCheck(const std::string& server)
+    {
+        auto run = std::make_unique<Run>();
+        run->check = std::make_shared<checkUpdate>(server + "wobbetupdatefiles/us/content/", "assets.xml");
+        run->listener = run->check->listen(checkUpdate::FINISHED, [codes = &run->codes](stage::Event& event) {
+            codes->push_back(dynamic_cast<app::CustomEvent&>(event).param());
+        });
+        return run;
+    }
+
     /// One run of the check by itself, which must report exactly once.
     int runCheck()
     {
-        std::vector<int> codes;
-        const auto check =
-            std::make_shared<checkUpdate>(settings::theURL + "wobbetupdatefiles/us/content/", "assets.xml");
-        const auto listener = check->listen(checkUpdate::FINISHED, [&codes](stage::Event& event) {
-            codes.push_back(dynamic_cast<app::CustomEvent&>(event).param());
-        });
-        host().runUntil([&codes] { return !codes.empty(); });
+        const auto run = startCheck(settings::theURL);
+        host().runUntil([&run] { return !run->codes.empty(); });
         host().run(31s);
-        return codes.size() == 1 ? codes.front() : -1;
+        return run->codes.size() == 1 ? run->codes.front() : -1;
     }
 
     /// Launches the app, and holds the download of `threeFiles` halfway through its second file.
@@ -118,6 +132,7 @@ TEST_F(ContentPack, InstallsBehindItsBarAndOnlyOnce)
     ASSERT_TRUE(indicator);
     EXPECT_DOUBLE_EQ(indicator->x(), indicator->width() * (0.625 - 1));
     EXPECT_FALSE(stored("assets/a.bin")) << "nothing is installed before the last download";
+    host().skip(31s);  // longer than the list may take
 
     services.behave();
     ASSERT_TRUE(runUntil("position", "mommyMenu1"));
@@ -206,12 +221,64 @@ TEST_F(ContentPack, EachFailureShowsItsAlertAndLeadsToTheMenu)
     expectAlertAndThenMenu("Internet Unreachable");
 }
 
-TEST_F(ContentPack, AServerThatIsNotTrustedCountsAsUnreachable)
+TEST_F(ContentPack, OnceEveryFileHasComeTheCancelButtonIsTooLate)
+{
+    setup.jobTime = [] { return platform::Milliseconds{1000}; };  // a slow disk: the pack takes a while to be safe
+    publish(threeFiles);
+    launch();
+    ASSERT_TRUE(awaitRequests("empty.bin", 1));
+    host().awaitAnswers();
+    ASSERT_TRUE(host().tap("mcCancel"));
+    ASSERT_TRUE(runUntil("position", "mommyMenu1"));
+    expectInstalled(threeFiles);
+    EXPECT_EQ(record()["videosVersion"], 2);
+}
+
+TEST_F(ContentPack, OnlyANewerPackShowsThePanelEvenWhenItIsEmpty)
+{
+    setup.jobTime = [] {
+        return platform::Milliseconds{1000};
+    };  // which holds the panel up while the pack is made safe
+    publishList(list("", "2.5"));
+    for (const bool b_newer : {true, false}) {
+        launch();
+        ASSERT_TRUE(awaitRequests("assets.xml", b_newer ? 1 : 2));
+        host().awaitAnswers();
+        EXPECT_EQ(host().find("mcIndicator") != nullptr, b_newer);
+        ASSERT_TRUE(runUntil("position", "mommyMenu1"));
+        EXPECT_FALSE(host().alert());
+        EXPECT_EQ(record()["videosVersion"], 2.5);
+    }
+}
+
+TEST_F(ContentPack, AServerThatIsNotTrustedIsToldNothing)
 {
     setup.caFile.clear();
     startBare();
-    EXPECT_EQ(runCheck(), checkUpdate::UNREACHABLE);
+    EXPECT_EQ(runCheck(), checkUpdate::LIST_ERROR);
     EXPECT_THAT(services.received(), IsEmpty());
+}
+
+// The clock follows real time while a request is under way, so this takes half a minute.
+TEST_F(ContentPack, OnlyTheListHasATimeOutAtWhicheverStageItsConnectionStalls)
+{
+    const support::SilentHost accepting(Kind::accepts);
+    const support::SilentHost unconnectable(Kind::neverConnects);
+    startBare();
+
+    settings::orginaltheURL = unconnectable.url(updateBase);
+    const auto probing = startCheck(accepting.url(updateBase));
+    settings::orginaltheURL = accepting.url(updateBase);  // which can be reached, though it never answers
+    const auto unanswered = startCheck(accepting.url(updateBase));
+    const auto unconnected = startCheck(unconnectable.url(updateBase));
+
+    const auto begun = platform::now();
+    ASSERT_TRUE(host().runUntil([&] { return !unanswered->codes.empty() && !unconnected->codes.empty(); }));
+    EXPECT_GE(platform::now() - begun, 30s);
+    EXPECT_THAT(unanswered->codes, ElementsAre(checkUpdate::TIMED_OUT));
+    EXPECT_THAT(unconnected->codes, ElementsAre(checkUpdate::TIMED_OUT));
+    EXPECT_THAT(probing->codes, IsEmpty()) << "a probe that stalls waits for the skip button";
+    probing->check->destroy();
 }
 
 TEST_F(ContentPack, NeedsMoreRoomThanItsSizeAndTenMebibytes)
@@ -232,10 +299,17 @@ TEST_F(ContentPack, InTestModeOnlyTheProbeGoesToTheProductionHost)
     publish(threeFiles);
     startBare();
     settings::theURL = config["testURL"];
+    {
+        const support::SilentHost production(Kind::refuses);
+        settings::orginaltheURL = production.url(updateBase);
+        EXPECT_EQ(runCheck(), checkUpdate::UNREACHABLE);
+    }
+    const support::SilentHost production(Kind::accepts);
+    settings::orginaltheURL = production.url(updateBase);
     EXPECT_EQ(runCheck(), checkUpdate::DONE);
     const auto requests = services.received();
-    ASSERT_EQ(requests.size(), 5U);
-    EXPECT_EQ(requests.front().path, "/");
+    ASSERT_EQ(requests.size(), 4U);
+    EXPECT_EQ(requests.front().path, "/test" + languagePath("us", "content/assets.xml"));
     EXPECT_EQ(requests.back().path, "/test" + languagePath("us", "content/assets/empty.bin"));
 }
 
@@ -268,7 +342,7 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
         publishList(text);
         EXPECT_EQ(runCheck(), code) << text;
     }
-    EXPECT_EQ(services.received().size(), 2 * cases.size()) << "only probes and lists";
+    EXPECT_EQ(services.received().size(), cases.size()) << "only the lists";
     EXPECT_EQ(filesBelow(folder.path), before);
     EXPECT_EQ(settings::videosVersion, 1);
 
@@ -277,12 +351,18 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
     expectMenuWithoutPack();
 }
 
-TEST_F(ContentPack, AnEmptyPackOnlyRaisesTheVersion)
+TEST_F(ContentPack, AFailedWriteKeepsItsTemporaryFileUntilTheNextRunStartsItAfresh)
 {
-    publishList(list("", "2.5"));
+    publish(threeFiles);
     startBare();
+    faults.refuses = [calls = 0](const std::string& path) mutable {
+        return path == "assets/deep/b.bindup" && ++calls > 3;  // after clearing, removing and starting it
+    };
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_THAT(packFiles(), ElementsAre("a.bindup", "deep/b.bindup"));
+    faults = {};
     EXPECT_EQ(runCheck(), checkUpdate::DONE);
-    EXPECT_EQ(record()["videosVersion"], 2.5);
+    expectInstalled(threeFiles);
 }
 
 // A disk that refuses everything from some moment on leaves what a kill at that moment leaves.

@@ -69,7 +69,10 @@ TEST_F(Program, ADisplayThatDoesNotAnswerEndsItWithOneLine)
 {
     const auto process = desktop::start("env", {"DISPLAY=gone", wobbet, "--data-dir", options.dataFolder.c_str()});
     EXPECT_EQ(statusOf(*process), 1);
-    EXPECT_THAT(process->readAllStandardError().toStdString(), testing::MatchesRegex("[^\n]*display[^\n]*\n"));
+    const auto complaint = process->readAllStandardError().toStdString();
+    EXPECT_THAT(complaint, testing::MatchesRegex("[^\n]*display[^\n]*\n"));
+    EXPECT_THAT(complaint, testing::AllOf(HasSubstr("DISPLAY"), testing::Not(HasSubstr("drive"))))
+        << "the advice fits the installed program, which comes without the driver";
 }
 
 TEST_F(Program, EndsCleanlyOnASignalAndStartsAgainAfterAKill)

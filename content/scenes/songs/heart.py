@@ -41,11 +41,11 @@ def _teddy(video):
 
 def _big_heart(video):
     """It dozes until the first thump, and has wings for the last line."""
-    heart, last = parts("shapes/heart.svg"), video.lines[-1]
+    heart, wings, last = parts("shapes/heart.svg"), parts("songs/wings.svg"), video.lines[-1]
     wakes = video.lines[0].start
     clip = Clip(video.film.frames)
-    for name, side in (("body.wing-left", 1), ("body.wing-right", -1)):
-        wing = clip.place(heart[name], start=last["love"], scale=0).key(last["love"] + 5, "back", scale=1)
+    for name, side in (("wing-left", 1), ("wing-right", -1)):
+        wing = clip.place(wings[name], start=last["love"], scale=0).key(last["love"] + 5, "back", scale=1)
         for half in range(14, 36):
             wing.key(last.beat(half / 2), rotation=side * (18 if half % 2 else -14))
     clip.place(heart["body"])

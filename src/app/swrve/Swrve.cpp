@@ -142,16 +142,22 @@ void Swrve::sendBatch()
         {"session_token", sessionToken},
         {"data", data},
     };
+    // Whatever the service answers, it has had the batch: one that it refuses would be refused again for ever.
+    const platform::HttpRequest request{
+        .url = batchURL,
+        .body = platform::jsonText(batch),
+        .headers = {{"Content-Type", "application/json"}},
+        .acceptsAnyStatus = true,
+    };
     batchInFlight =
-        platform::http().fetch({batchURL, platform::jsonText(batch), {{"Content-Type", "application/json"}}},
-                               [this, count = std::ssize(data)](const platform::Result<std::string>& answer) {
-                                   if (!answer) {
-                                       platform::logDebug("analytics: " + answer.error());
-                                       return;
-                                   }
-                                   eventQueue->erase(eventQueue->begin(), eventQueue->begin() + count);
-                                   saveStore();
-                               });
+        platform::http().fetch(request, [this, count = std::ssize(data)](const platform::Result<std::string>& answer) {
+            if (!answer) {
+                platform::logDebug("analytics: " + answer.error());
+                return;
+            }
+            eventQueue->erase(eventQueue->begin(), eventQueue->begin() + count);
+            saveStore();
+        });
 }
 
 void Swrve::startBatchTimer()

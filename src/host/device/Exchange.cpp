@@ -1,5 +1,6 @@
 #include "host/device/Exchange.h"
 
+#include <limits>
 #include <utility>
 
 namespace host {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr std::size_t largestPiece = std::size_t{1} << 20U;  // bytes; a download holds three of these at most
 constexpr long readSize = 256L << 10U;                       // bytes
-constexpr long connectLimit = 15;                            // seconds
+constexpr long noConnectLimit = std::numeric_limits<int>::max() / 1000;  // seconds: libcurl's furthest, some 24 days
 constexpr long mostRedirects = 10;
 
 }  // namespace
@@ -46,11 +47,10 @@ void Exchange::setConnection(const Request& request)
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Or dropping a request would wait for a silent name server, and hold up the other requests and the app's end.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectLimit);
-    // How long to wait for a slow answer is the app's decision; only a peer that has gone ends a transfer.
+    // How long to wait, for a connection as for an answer, is the app's decision: the list has its time-out and a
+    // download its cancel button. Only a peer that has gone ends a transfer.
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, noConnectLimit);
     curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
-    if (request.isProbe)
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, connectLimit);
     if (request.isLocal)
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
     // The system's authorities stay trusted: libcurl also looks in their folder.
@@ -61,9 +61,13 @@ void Exchange::setConnection(const Request& request)
 void Exchange::setMessage(const Request& request)
 {
     curl_easy_setopt(handle, CURLOPT_URL, request.http.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_NOBODY, long{request.isProbe});
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, long{!request.isProbe});
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long{!request.isProbe});
+    if (request.isProbe) {
+        curl_easy_setopt(handle, CURLOPT_CONNECT_ONLY, 1L);
+        curl_easy_setopt(handle, CURLOPT_HTTPPROXYTUNNEL, 1L);  // through a proxy, to the host itself
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, long{!request.http.acceptsAnyStatus});
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     if (const auto& body = request.http.body) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
         curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body->data());

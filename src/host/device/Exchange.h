@@ -14,7 +14,7 @@ public:
     struct Request {
         platform::HttpRequest http;  // with a valid, fully escaped address
         std::string caFile;
-        bool isProbe = false;  // asks for no body, and succeeds with any status
+        bool isProbe = false;  // only connects to the port of its address, and succeeds once connected
         bool isLocal = false;  // goes to this machine, and so past any proxy
     };
 

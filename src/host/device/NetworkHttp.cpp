@@ -21,6 +21,18 @@ bool isLocal(const QUrl& url)
     return url.host() == u"localhost" || url.host() == u"127.0.0.1" || url.host() == u"::1";
 }
 
+/// What a probe connects to: the port of its address, by plain HTTP, under which libcurl stops once connected.
+QUrl portOf(const QUrl& url)
+{
+    constexpr int httpPort = 80;
+    constexpr int httpsPort = 443;
+    QUrl connection;
+    connection.setScheme(QStringLiteral("http"));
+    connection.setHost(url.host());
+    connection.setPort(url.port(url.scheme() == u"https" ? httpsPort : httpPort));
+    return connection;
+}
+
 Handle failSoon(std::function<void(std::optional<Failure>)> onEnd, const QUrl& url)
 {
     const Failure failure{"there is no host \"" + url.host().toStdString() + '"'};
@@ -91,8 +103,9 @@ Handle NetworkHttp::begin(const platform::HttpRequest& request, bool isProbe, pl
     const auto onEnd = [this, deliver](std::optional<Failure> failure) {
         deliver([this, failure = std::move(failure)](Transfer& transfer) { end(transfer, failure); });
     };
-    network->start(id, {{url.toEncoded().toStdString(), request.body, request.headers}, caFile, isProbe, isLocal(url)},
-                   {onPiece, onEnd});
+    platform::HttpRequest escaped = request;
+    escaped.url = (isProbe ? portOf(url) : url).toEncoded().toStdString();
+    network->start(id, {std::move(escaped), caFile, isProbe, isLocal(url)}, {onPiece, onEnd});
     return Handle(ticket);
 }
 

@@ -23,7 +23,7 @@ std::filesystem::path EngineWebViews::defaultPlugIn()
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
     std::error_code error;
     return exists(programFolder / name, error) ? programFolder / name
-                                               : programFolder.parent_path() / "lib/wobbet" / name;
+                                               : programFolder.parent_path() / "lib/wobbet/plugins" / name;
 }
 
 EngineWebViews::EngineWebViews(StageWindow& window, std::filesystem::path plugIn, std::string caFile)

@@ -58,7 +58,8 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, co
 {
     platform::logDebug(message.toStdString());
     if (type == QtFatalMsg) {
-        platform::logError("cannot open a display (--verbose says why); wobbet-drive runs without one");
+        platform::logError("cannot open a display (--verbose says why): start wobbet from a desktop session, or set "
+                           "DISPLAY or WAYLAND_DISPLAY to one that this user may use");
         std::_Exit(EXIT_FAILURE);
     }
 }

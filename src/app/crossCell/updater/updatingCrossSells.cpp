@@ -100,9 +100,12 @@ void updatingCrossSells::imageDownloaded(const std::string& /*address*/, const s
     const auto list = dataFile::root(text);
     if (!list)
         return;
-    currentXmlFile = text;
+    // A list of another format is never taken, nor kept as the one to fall back on.
+    const bool b_known = hasKnownFormat(text);
+    if (b_known)
+        currentXmlFile = text;
     theversion = globalSettings::adUpdated;
-    if (hasKnownFormat(text) && dataFile::version(list) > theversion) {
+    if (b_known && dataFile::version(list) > theversion) {
         theversion = dataFile::version(list);
         readList(list);
     } else if (!s_previousXML.empty()) {
@@ -118,7 +121,7 @@ void updatingCrossSells::readPreviousList()
     thedownloader.destroy();
     if (!s_previousXML.empty())
         currentXmlFile = s_previousXML;
-    if (const auto list = dataFile::root(currentXmlFile)) {
+    if (const auto list = hasKnownFormat(currentXmlFile) ? dataFile::root(currentXmlFile) : platform::XmlElement()) {
         theversion = dataFile::version(list);
         readList(list);
     } else {
