@@ -13,8 +13,10 @@ namespace {
 
 /// How far a raster made at one scale or rotation may stray from the drawing shown at another, in pixels.
 constexpr double unseen = 0.25;
-/// The side of the tiles of a drawing too large to be kept whole, such as a backdrop, in pixels.
+/// The side of the tiles of a drawing too large to be kept whole, such as a backdrop, in pixels. Making a raster takes
+/// some 13 bytes a pixel while it lasts, so the largest made at once is kept small.
 constexpr int tileSide = 256;
+constexpr qint64 mostWhole = 2 * tileSide * tileSide;  // pixels
 
 bool isCloseEnough(const stage::Matrix& made, const stage::Matrix& wanted, const stage::Rect& bounds)
 {
@@ -111,7 +113,7 @@ std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_pt
     const QRect wanted = part.translated(-shift) & box;
     if (wanted.isEmpty())
         return {};
-    const bool isWhole = qint64{box.width()} * box.height() * 4 <= budget / 4;
+    const bool isWhole = qint64{box.width()} * box.height() <= mostWhole;
     const int side = isWhole ? std::max(box.width(), box.height()) : tileSide;
     std::vector<Raster> found;
     for (int top = box.y() + (wanted.y() - box.y()) / side * side; top <= wanted.bottom(); top += side) {

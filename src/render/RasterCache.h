@@ -18,7 +18,7 @@ struct Raster {
 class RasterCache {
 public:
     /// What all the rasters together may take, in bytes.
-    explicit RasterCache(qsizetype budget = qsizetype{16} << 20);
+    explicit RasterCache(qsizetype budget = qsizetype{12} << 20);
 
     /// Notes what the next frame shows. When the whole screen changed, as when a scene gives way to the next, the
     /// rasters of drawings that it does not show are let go.
@@ -27,8 +27,7 @@ public:
     /// The rasters of the item's drawing as it is shown that cover `part` of the screen, made now if it has not moved
     /// since the last frame. None while it moves without one at hand, and while its scale or rotation changes from
     /// frame to frame, as a growing shape's or a breathing character's does: it is then painted from its outlines. A
-    /// drawing that would take more than a quarter of the budget is kept in tiles, and only those that are painted are
-    /// made.
+    /// drawing larger than two tiles is kept in tiles, and only those that are painted are made.
     std::vector<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing, const QRect& part);
 
     /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
