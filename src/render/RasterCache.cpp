@@ -14,7 +14,7 @@ namespace {
 /// How far a raster made at one scale or rotation may stray from the drawing shown at another, in pixels.
 constexpr double unseen = 0.25;
 /// The side of the tiles of a drawing too large to be kept whole, such as a backdrop, in pixels. Making a raster takes
-/// some 13 bytes a pixel while it lasts, so the largest made at once is kept small.
+/// some 12 bytes a pixel beside the raster itself, so the largest made at once is kept small.
 constexpr int tileSide = 256;
 constexpr qint64 mostWhole = 2 * tileSide * tileSide;  // pixels
 
