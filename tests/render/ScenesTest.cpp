@@ -6,9 +6,9 @@
 
 namespace {
 
-class EveryScene : public support::ModeTest, public ::testing::WithParamInterface<std::tuple<int, std::string>> {
+class PaintedScene : public support::ModeTest, public ::testing::WithParamInterface<std::tuple<int, std::string>> {
 protected:
-    EveryScene()
+    PaintedScene()
     {
         setup.width = 320;
         setup.height = 568;
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_P(EveryScene, LooksTheSameFromKeptRastersAsFromItsOutlines)
+TEST_P(PaintedScene, LooksTheSameFromKeptRastersAsFromItsOutlines)
 {
     launchToMenu();
     enterMode(std::get<0>(GetParam()));
@@ -55,7 +55,7 @@ TEST_P(EveryScene, LooksTheSameFromKeptRastersAsFromItsOutlines)
     EXPECT_GT(scenes, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryScene, ::testing::Combine(::testing::Range(1, 5), ::testing::Values("us", "qe")),
+INSTANTIATE_TEST_SUITE_P(Modes, PaintedScene, ::testing::Combine(::testing::Range(1, 5), ::testing::Values("us", "qe")),
                          [](const auto& info) {
                              return "playMode" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);
                          });
