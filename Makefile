@@ -71,11 +71,19 @@ audio-check: audio-packages
 audio-packages:
 	@scripts/install-packages content/sound/remake/packages.txt
 
+# clang-tidy on everything, or on the FILES that match a pattern. With BASE (a git revision), only on the sources that
+# differ from it and those that include a changed header, in a tree that `make test` has built; CI does that.
+TIDY_JOBS ?= $(shell nproc)
+
 .PHONY: tidy
 tidy: packages
 	@scripts/install-packages scripts/tidy-packages.txt
 	cmake --preset check
-	run-clang-tidy -quiet -p build/check $(FILES)
+ifdef BASE
+	scripts/tidy-changed build/check $(BASE) $(TIDY_JOBS)
+else
+	run-clang-tidy -quiet -j $(TIDY_JOBS) -p build/check $(FILES)
+endif
 
 format:
 	@clang-format -i $(SOURCES)

@@ -134,7 +134,7 @@ LETTER_ACTS = {
         "eyes": blink(24, 9),
     }, spray("drop", 24, (-50, 76), (-108, 30), (-96, 62), gap=1)
         + spray("drop", 24, (40, 76), (100, 34), (88, 64), gap=1)),
-    # Curtsies, and waves her sceptre while her crown hops.
+    # Curtsies, and waves up stars while her crown hops.
     "queen": Act(40, {2: "chime", 15: "sparkle"}, {
         "body": hold(1, 13, 5, scaleX=1.1, scaleY=0.87) + swing(13, 39, 2, rotation=4),
         "head": hold(1, 13, 5, rotation=9),
@@ -142,7 +142,7 @@ LETTER_ACTS = {
         "crown": bounce(11, 21, y=-28) + swing(11, 21, rotation=14) + bounce(21, 25, y=-5),
         "arm-left": pulse(13, 37, 3, rotation=-20),
         "arm-right": swing(13, 37, 4, rotation=16) + hold(13, 37, rotation=10),
-    }, spray("star", 15, (-64, -18), (-104, -58), (-66, -84), (-112, -6), (-92, -88))),
+    }, spray("star", 15, (62, -12), (104, -58), (66, -84), (112, -6), (92, -88))),
     # Shudders, lifts off, and lands.
     "rocket": Act(40, {2: "rumble", 11: "whoosh"}, {
         "body": (swing(1, 11, 3, x=3) + hold(1, 13, **SQUASH) + glide({10: 0, 17: 1, 25: 1, 36: 0}, y=-46)
@@ -199,8 +199,7 @@ LETTER_ACTS = {
     # Runs down its string and up again.
     "yo-yo": Act(36, {6: "slide_down", 13: "slide_up", 19: "slide_down"}, {
         "body": glide(YO_YO_DROPS, y=40) + pulse(10, 14, **SQUASH) + pulse(22, 26, **SQUASH),
-        "string": glide(YO_YO_DROPS, scaleY=1.42),
-        "star": spin(2, 35, 2),
+        "string": glide(YO_YO_DROPS, scaleY=1.39),
     }),
     # Rears, and gallops on the spot.
     "zebra": Act(38, {5: "slide_up", 19: "drum", 26: "drum"}, {

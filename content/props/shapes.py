@@ -1,6 +1,6 @@
 """How each shape comes alive when it is tapped. The parts are those of its drawing in art/shapes."""
 
-from .motion import SQUASH, STRETCH, appear, blink, bounce, glide, hold, loop, pulse, settle, spin, swing
+from .motion import SQUASH, STRETCH, appear, blink, bounce, glide, hold, loop, pulse, spin, swing
 from .rig import Act, spray
 
 FRAMES = 48
@@ -30,7 +30,7 @@ SHAPE_ACTS = {
         "body": (pulse(1, 7, **SQUASH) + hold(4, 38, 6, scale=0.78) + loop(5, 34, -36, 44) + pulse(34, 40, **SQUASH)
                  + bounce(38, 46, y=-16)),
         "face": spin(6, 34),
-    }, at_rest=GLINTING),
+    }),
     # Twinkles, and turns a cartwheel in a shower of little stars.
     "star": Act(FRAMES, {3: "sparkle", 24: "chime"}, {
         **WAKING,
@@ -40,14 +40,14 @@ SHAPE_ACTS = {
         + spray("twinkle", 6, (50, -70), (98, -108), (112, -56), gap=5, frames=14)
         + spray("star", 24, (-60, -40), (-110, -100), (-126, -20), (-60, -126), frames=17)
         + spray("star", 25, (56, 20), (96, 86), (102, 30), (44, 112), frames=17), GLINTING),
-    # Yawns, puts on a nightcap, and rocks itself to sleep.
+    # Yawns, and rocks itself to sleep under a few twinkles.
     "moon": Act(FRAMES, {3: "slide_down", 18: "chime"}, {
         "body": hold(2, 17, 6, **STRETCH) + swing(15, 47, 1.5, rotation=-12),
         "eyes": blink(4, 42),
         "smile": hold(3, 17, 2, scale=0),
         "yawn": appear(3, 18) + pulse(5, 17, scale=1.3),
-        "cap": appear(8, 47) + pulse(2, 16, y=-30) + settle(15, 28, rotation=6),
-    }, spray("snore", 18, (0, 14), (62, -18), (76, -8), (60, -22), gap=7, frames=15)),
+    }, spray("snore", 18, (0, 14), (62, -18), (76, -8), (60, -22), gap=7, frames=15)
+        + spray("twinkle", 20, (30, -40), (70, -92), (-10, -100), (100, -56), gap=6, frames=14)),
     # Two knocks: the lights go on, the chimney puffs, and the door swings open on the warm hall.
     "house": Act(FRAMES, {2: "pop", 7: "pop", 15: "squeak", 22: "chime"}, {
         "body": pulse(1, 11, 2, scaleX=1.04, scaleY=0.95) + pulse(43, 48, scaleX=1.04, scaleY=0.95),

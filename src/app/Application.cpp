@@ -63,8 +63,8 @@ private:
 platform::Result<std::unique_ptr<Application>> Application::start(const nlohmann::json& config)
 {
     restoredAtLaunch::restoreAll();
-    if (const auto failure = applySettings(config))
-        return *failure;
+    if (const auto applied = applySettings(config); !applied)
+        return platform::Failure{applied.error()};
     const auto movie = stage::readMovie(rootMovie, stage::Source::package);
     if (!movie)
         return platform::Failure{movie.error()};

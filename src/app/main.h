@@ -94,10 +94,11 @@ private:
     void recreateAlertManager();
     void recreatePlayTipsLoader();
     void reloadfromsettings();
-    void armMenuWait();
+    void awaitMenuContent();
     void checkUpdatesLoaded();
     void preloadMenu();
     void imagesLoaded();
+    void awaitAdvertPictures();
     void gotoMain();
     static void resetDesignSpace();
     void refreshStageSize();

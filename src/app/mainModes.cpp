@@ -4,6 +4,7 @@
 #include "app/appcode/sceneManager.h"
 #include "app/catalogue/modePositions.h"
 #include "app/catalogue/sequences.h"
+#include "app/expects.h"
 #include "app/globalSettings.h"
 #include "app/movieChildren.h"
 #include "app/resizeForAndroid.h"
@@ -81,7 +82,7 @@ void main::addIdleMainqe(std::string_view /*direction*/, bool /*flag*/)
 
 void main::addIdleOnArrival(void (main::*firstSet)(), void (main::*secondSet)())
 {
-    if (!thesceneManager)
+    if (!expects(thesceneManager != nullptr, "a mode's scene manager to move through the songs"))
         return;
     thesceneManager->loadSequence();
     // A song keeps the prompts of the entry that led into it.
@@ -114,7 +115,7 @@ void main::addIdle2qe()
 
 void main::addIdle(const std::vector<std::string>& clips)
 {
-    if (!thesceneManager)
+    if (!expects(thesceneManager != nullptr, "a mode's scene manager to take the idle prompts"))
         return;
     thesceneManager->clearIDLEMusic();
     for (const std::string& path : clips)

@@ -28,8 +28,11 @@ void loadJson(const std::string& answer)
 {
     const platform::Json::json_pointer response("/data/orrivaneappdeprecationand/response");
     const auto json = platform::parseJson(answer);
-    if (!json || !json->contains(response) || !json->at(response).is_string())
+    // An answer of another shape leaves the flag as it was, and the debug output says so.
+    if (const bool hasFlag = json && json->contains(response) && json->at(response).is_string(); !hasFlag) {
+        ioErrorHandler(json ? "no flag in the answer" : json.error());
         return;
+    }
     globalSettings::vantorVariable = platform::firstCharacters(json->at(response).get<std::string>(), FLAG_LENGTH);
     mainBase::saveData();
 }

@@ -15,6 +15,9 @@
 #include "platform/Text.h"
 #include "stage/Stage.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace app {
 
 namespace {
@@ -42,6 +45,16 @@ const char* alertFor(int result)
         return nullptr;
     }
 }
+
+/// Whether one thing that the menu needs is in. A feature that is off leaves its flag set, and so counts as in.
+using menuNeed = bool (*)();
+
+/// The information file, the advert list and the alert texts.
+const menuNeed menuNeeds[] = {
+    [] { return playTips::playtipsloader::b_loaded && !main::theplaytipsloader->s_previousXML.empty(); },
+    [] { return crossCell::updater::updatingCrossSells::b_loaded; },
+    [] { return !main::myAlert->b_loading; },
+};
 
 }  // namespace
 
@@ -207,7 +220,7 @@ void main::nativeAlertCancel()
             saveData();
         fallBackWithoutLanguagePack();
     }
-    armMenuWait();
+    awaitMenuContent();
 }
 
 void main::recreateAlertManager()
@@ -227,19 +240,18 @@ void main::reloadfromsettings()
     recreatePlayTipsLoader();
     recreateAlertManager();
     saveData();
-    armMenuWait();
+    awaitMenuContent();
 }
 
-void main::armMenuWait()
+void main::awaitMenuContent()
 {
+    // Its sources tell of their progress by flags alone, so the wait looks at them on each frame.
     menuWait = stage::current().enterFrame.connect(this, &main::checkUpdatesLoaded);
 }
 
 void main::checkUpdatesLoaded()
 {
-    const bool ready = playTips::playtipsloader::b_loaded && crossCell::updater::updatingCrossSells::b_loaded
-                       && !myAlert->b_loading && !theplaytipsloader->s_previousXML.empty();
-    if (!ready)
+    if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](menuNeed isIn) { return isIn(); }))
         return;
     menuWait.cancel();
     saveData();
@@ -258,7 +270,7 @@ void main::preloadMenu()
 void main::imagesLoaded()
 {
     if (theupdatingCrossSells && theupdatingCrossSells->problemDownloadingXML) {
-        advertWait = stage::current().enterFrame.connect(this, &main::imagesLoaded);
+        awaitAdvertPictures();
         return;
     }
     advertWait.cancel();
@@ -266,6 +278,11 @@ void main::imagesLoaded()
     if (globalSettings::launchNum == countedLaunches)
         ++globalSettings::launchNum;
     saveData();
+}
+
+void main::awaitAdvertPictures()
+{
+    advertWait = stage::current().enterFrame.connect(this, &main::imagesLoaded);
 }
 
 void main::gotoMain()

@@ -142,7 +142,7 @@ void saveRetrieveDetails::saveDetails()
 void saveRetrieveDetails::retrieveDetails()
 {
     Json stored = platform::stores().open(STORE_NAME)[RECORD_PROPERTY];
-    if (!stored.is_object())
+    if (const bool nothingSavedYet = !stored.is_object(); nothingSavedYet)
         return;
     theDataObject = std::move(stored);
     setDataObject(theDataObject);

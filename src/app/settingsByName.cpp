@@ -135,7 +135,7 @@ bool assign(const setting& target, const Json& value)
 
 }  // namespace
 
-std::optional<platform::Failure> applySettings(const Json& config)
+platform::Result<void> applySettings(const Json& config)
 {
     if (!config.is_object() && !config.is_null())
         return platform::Failure{"the settings are not a JSON object"};
@@ -150,7 +150,7 @@ std::optional<platform::Failure> applySettings(const Json& config)
     // Every launch starts on the production server, wherever that is.
     if (!config.contains("theURL"))
         globalSettings::theURL = globalSettings::orginaltheURL;
-    return std::nullopt;
+    return {};
 }
 
 Json publicSettings()

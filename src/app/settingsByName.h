@@ -5,12 +5,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <optional>
-
 namespace app {
 
 /// Sets the fields that a JSON object names. The failure names the first key that is unknown or of the wrong type.
-std::optional<platform::Failure> applySettings(const nlohmann::json& config);
+platform::Result<void> applySettings(const nlohmann::json& config);
 
 /// Every field but the secrets.
 nlohmann::json publicSettings();

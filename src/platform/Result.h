@@ -35,4 +35,21 @@ private:
     std::string message;
 };
 
+/// Done, or the reason why not. `return {};` is done.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Failure failure)  // NOLINT(google-explicit-constructor): returned as a plain value
+        : failed(std::move(failure))
+    {
+    }
+
+    explicit operator bool() const { return !failed; }
+    [[nodiscard]] const std::string& error() const { return failed->message; }
+
+private:
+    std::optional<Failure> failed;
+};
+
 }  // namespace platform

@@ -77,14 +77,17 @@ TEST_F(Commands, AChainOfStartCommandsEndsWhereItComesBack)
 
 TEST_F(Commands, AMainLayerThatTheBackgroundAddsStartsAsItsOwnDescriptionSays)
 {
-    auto word = layer("word");
-    auto scene = layer("scene");
-    scene.whatToDoAtStart = "play_remove[word]";
-    auto back = layer("back");
-    back.whatToDoAtStart = "play_add[word]";
-    start({{{word, scene}, {back}}});
-    EXPECT_EQ(shown(), (Names{"back", "word", "scene"}));
-    EXPECT_TRUE(movie("word")->isPlaying());
+    // "add" inside "addevents" takes the brackets of the "load" after it, and acts too.
+    for (const char* commands : {"play_add[word]", "play_addevents_load[word]"}) {
+        auto word = layer("word");
+        auto scene = layer("scene");
+        scene.whatToDoAtStart = "play_remove[word]";
+        auto back = layer("back");
+        back.whatToDoAtStart = commands;
+        start({{{word, scene}, {back}}});
+        EXPECT_EQ(shown(), (Names{"back", "word", "scene"})) << commands;
+        EXPECT_TRUE(movie("word")->isPlaying()) << commands;
+    }
 }
 
 TEST_F(Commands, LabelsJumpAndCut)

@@ -211,6 +211,19 @@ TEST_F(Sequence, ADestroyedManagerLeavesNothingBehindAndIgnoresEveryCall)
     EXPECT_EQ(canvas->numChildren(), 0);
     EXPECT_FALSE(host().stage().enterFrame.hasListeners());
     EXPECT_EQ(manager->getCurrentSeqName(), std::nullopt);
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Sequence, ASequenceThatIsEmptyOrComesDuringARunIsRefusedWithAWord)
+{
+    start({});
+    EXPECT_TRUE(logged("expected a sequence of at least one entry"));
+    EXPECT_FALSE(manager->isRunning());
+
+    start({{{layer("a")}}, {{layer("b")}}});
+    ask([this](auto& scenes) { scenes.createSequence({{{layer("c")}}}); });
+    EXPECT_TRUE(logged("expected one run at a time"));
+    EXPECT_EQ(manager->getCurrentSeqName(), "a");
 }
 
 TEST_F(Sequence, AMissingMovieIsLoggedAndTheEntryBeforePlaysOn)

@@ -2,6 +2,7 @@
 #include "app/appcode/sceneManager.h"
 
 #include "app/appcode/transitionloader/layers.h"
+#include "app/expects.h"
 #include "app/restoredAtLaunch.h"
 #include "platform/Device.h"
 
@@ -24,28 +25,18 @@ sceneManager::sceneManager(mainBase& root, stage::ClipPtr canvas, stage::ClipPtr
     , callBackFunctionTransitionComplete(std::move(onTransitionComplete))
     , theidleSounds(*this, root)
 {
+    // Without a canvas the manager counts as destroyed, and does nothing.
+    (void)expects(mcCanvas != nullptr, "a canvas for the scene manager");
 }
 
-std::array<sceneManager::sceneryRole, 3> sceneManager::scenery()
+std::vector<std::reference_wrapper<sceneManager::groupRole>> sceneManager::scenery()
 {
-    return {{
-        {theBackground, theBackgroundInTrans, &sceneEntry::backgroundLayers, &sceneEntry::dropBackground},
-        {theForeground, theForegroundInTrans, &sceneEntry::foregroundLayers, &sceneEntry::dropForeground},
-        {theForegroundOnTopOnEveryThing, theForegroundOnTopOnEveryThingInTrans, &sceneEntry::onTopLayers,
-         &sceneEntry::dropOnTop},
-    }};
-}
-
-std::array<platform::Owned<sceneManager::layers>*, 8> sceneManager::stackingOrder()
-{
-    return {&theBackground,
-            &theBackgroundInTrans,
-            &layersManager,
-            &layersManagerInTrans,
-            &theForeground,
-            &theForegroundInTrans,
-            &theForegroundOnTopOnEveryThing,
-            &theForegroundOnTopOnEveryThingInTrans};
+    std::vector<std::reference_wrapper<groupRole>> around;
+    for (groupRole& role : groups) {
+        if (role.drop)
+            around.emplace_back(role);
+    }
+    return around;
 }
 
 platform::Owned<sceneManager::layers> sceneManager::makeGroup()
@@ -55,14 +46,17 @@ platform::Owned<sceneManager::layers> sceneManager::makeGroup()
 
 void sceneManager::createSequence(std::vector<sceneEntry> list, bool slideInAtStart)
 {
-    if (!mcCanvas || isRunning() || list.empty())
+    if (isDestroyed() || !expects(!isRunning(), "one run at a time of a scene manager")
+        || !expects(!list.empty(), "a sequence of at least one entry"))
         return;
     arrSwf = std::move(list);
     currentActiveScene = arrSwf.front();
     b_OnStartSideIn = slideInAtStart;
     thetransitionManager = platform::makeOwned<transitionloader::transitionManager>(mcCanvas, *this);
-    for (auto* group : stackingOrder())
-        *group = makeGroup();
+    for (groupRole& role : groups) {
+        role.current = makeGroup();
+        role.incoming = makeGroup();
+    }
 
     b_loadedBackgroundFirstTime = true;
     loadNextGroupOfFirstEntry();
@@ -91,7 +85,7 @@ void sceneManager::leaveEntry(transition kind)
     const bool backwards = kind == transition::slideFromLeft;
     if (backwards)
         stopAtExitPose();
-    layersManager->addEvents(false, this);
+    layersManager()->addEvents(false, this);
     thedetectMovement.stopDetecting();
     if (kind != transition::cut && !backwards)
         stopAtExitPose();
@@ -100,7 +94,7 @@ void sceneManager::leaveEntry(transition kind)
 
 void sceneManager::stopAtExitPose()
 {
-    for (const auto& layer : layersManager->LayerLst)
+    for (const auto& layer : layersManager()->LayerLst)
         layer->layer_gotoAndStop("exit");
 }
 
@@ -122,9 +116,11 @@ std::optional<std::string> sceneManager::getCurrentSeqName() const
 
 void sceneManager::checkFrame()
 {
-    for (const auto* group : {&theBackground, &theForeground, &layersManager, &theForegroundOnTopOnEveryThing}) {
-        if (*group)
-            (*group)->checkFrame();
+    for (unsigned turn = 0; turn < groups.size(); ++turn) {
+        for (const groupRole& role : groups) {
+            if (role.pollTurn == turn && role.current)
+                role.current->checkFrame();
+        }
     }
 }
 
@@ -133,17 +129,15 @@ void sceneManager::pause(bool paused)
     if (!isRunning())
         return;
     thetransitionManager->pause(paused);
-    layersManager->pause(paused);
-    theBackground->pause(paused);
-    theForeground->pause(paused);
+    for (const groupRole& role : groups)
+        role.current->pause(paused);
     thebackgroundMusic.pause(paused);
     theidleSounds.pause(paused);
-    theForegroundOnTopOnEveryThing->pause(paused);
 }
 
 void sceneManager::destroy()
 {
-    if (!mcCanvas)
+    if (isDestroyed())
         return;
     currentActiveScene.reset();
     thedetectMovement.destroy();
@@ -154,10 +148,10 @@ void sceneManager::destroy()
 
     // The transition goes first, for it points into the groups.
     platform::destroyAndDrop(thetransitionManager);
-    for (auto* group :
-         {&layersManager, &theBackground, &theForeground, &theForegroundOnTopOnEveryThing, &layersManagerInTrans,
-          &theBackgroundInTrans, &theForegroundInTrans, &theForegroundOnTopOnEveryThingInTrans})
-        platform::destroyAndDrop(*group);
+    for (groupRole& role : groups) {
+        platform::destroyAndDrop(role.current);
+        platform::destroyAndDrop(role.incoming);
+    }
     lstMcLoadedAtStart.clear();
     callBackFunctionNavagation = nullptr;
     callBackFunctionTransitionComplete = nullptr;
@@ -169,13 +163,13 @@ void sceneManager::destroy()
 
 void sceneManager::addIDLEMusic(const std::string& path)
 {
-    if (mcCanvas)
+    if (!isDestroyed())
         theidleSounds.addSound(path);
 }
 
 void sceneManager::addBGMusic(std::shared_ptr<platform::Sound> sound)
 {
-    if (mcCanvas)
+    if (!isDestroyed())
         thebackgroundMusic.addSound(std::move(sound));
 }
 

@@ -13,6 +13,9 @@
 #include "platform/Owned.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
 
 namespace app::appcode {
 
@@ -33,6 +36,26 @@ public:
         std::optional<std::string> cmd;  // what stands in the next square brackets
     };
 
+    /// What a command string or a frame label is read for.
+    struct keywordScope {
+        layers& group;
+        swfLayer* layer;     // none for the start command of an exit layer
+        bool play = false;   // the string holds "play"
+        bool atEnd = false;  // the movie has reached its last frame
+    };
+
+    /// How a keyword relates to the shorter keywords of its table that it contains, and so matches too.
+    enum class overlap : std::uint8_t { none, addsTo, replaces };
+
+    /// One row of a vocabulary. Every keyword of a text is looked up first; then the rows that match act, in order.
+    struct keyword {
+        std::string_view word;
+        bool takesArgument = false;  // it acts only with square brackets after it
+        overlap withShorter = overlap::none;
+        bool atEndOnly = false;
+        void (*effect)(sceneManager& manager, const keywordScope& scope, std::string_view argument) = nullptr;
+    };
+
     /// The canvas must not be null.
     sceneManager(mainBase& root, stage::ClipPtr canvas, stage::ClipPtr sparkle, navigationCallback onNavigation = {},
                  std::function<void()> onTransitionComplete = {});
@@ -50,6 +73,7 @@ public:
     [[nodiscard]] std::optional<std::string> getCurrentSeqName() const;
     [[nodiscard]] std::size_t currentIndex() const { return icurrentSwf; }
     [[nodiscard]] bool isRunning() const { return currentActiveScene.has_value(); }
+    [[nodiscard]] bool isDestroyed() const { return !mcCanvas; }
 
     void checkFrame() override;
     void pause(bool paused);
@@ -80,7 +104,12 @@ public:
 
     static void resizeTheLayersObject(const layers& group);
 
-    // What the movies ask: sceneManagerCommands.cpp
+    // What the movies ask: sceneManagerCommands.cpp, after the tables of sceneManagerVocabulary.cpp
+
+    /// The command strings of a description, start and end alike.
+    static std::span<const keyword> commandKeywords();
+    /// The keywords of a movie's frame labels.
+    static std::span<const keyword> labelKeywords();
 
     /// Finds a keyword anywhere in a text, also inside a longer word.
     static keywordMatch decodeSeq(std::string_view text, std::string_view keyword);
@@ -108,18 +137,24 @@ public:
     bool disableTazzleSensor = false;
 
 private:
-    /// One of the three groups around the main one, with the slots of an entry that speak of it.
-    struct sceneryRole {
-        platform::Owned<layers>& current;
-        platform::Owned<layers>& incoming;
+    /// One role that a group plays in an entry: the group on screen, its incoming twin, and the slots of an entry that
+    /// speak of it.
+    struct groupRole {
         transitionloader::swfDescriptionList sceneEntry::*list;
-        bool sceneEntry::*drop;
+        bool sceneEntry::*drop;  // none for the main group, which every entry replaces
+        unsigned pollTurn;       // the groups' labels are read in this order, each frame
+        platform::Owned<layers> current;
+        platform::Owned<layers> incoming;
     };
 
-    /// Background, foreground and on-top.
-    std::array<sceneryRole, 3> scenery();
-    /// All eight groups, bottom first.
-    std::array<platform::Owned<layers>*, 8> stackingOrder();
+    /// The three roles around the main one: background, foreground and on-top.
+    std::vector<std::reference_wrapper<groupRole>> scenery();
+    /// The roles that the engine names, by their place in `groups`.
+    enum namedRole : std::uint8_t { backgroundRole, mainRole, foregroundRole };
+    platform::Owned<layers>& layersManager() { return groups[mainRole].current; }
+    platform::Owned<layers>& layersManagerInTrans() { return groups[mainRole].incoming; }
+    platform::Owned<layers>& theBackground() { return groups[backgroundRole].current; }
+    platform::Owned<layers>& theForeground() { return groups[foregroundRole].current; }
     platform::Owned<layers> makeGroup();
     void leaveEntry(transitionloader::transition kind);
     void stopAtExitPose();
@@ -135,13 +170,16 @@ private:
     void startMonitoringSwf(layers& group);
     void trackEntry() const;
 
-    void sequenceRead(std::string_view commands, layers& group, swfLayer* layer = nullptr);
+    void sequenceRead(std::string_view commands, layers& group, swfLayer* layer = nullptr, bool atEnd = false);
     void startLayer(layers& group, swfLayer* layer);
-    void readLabelSequence(std::string_view label, swfLayer& layer);
+    void readLabelSequence(std::string_view label, layers& group, swfLayer& layer);
+    void apply(std::span<const keyword> vocabulary, std::string_view text, const keywordScope& scope);
 
     void reactToMovement(std::string_view layerName);
     bool playMovementVariants(std::string_view layerName);
     void playSparkleAt(stage::Point point);
+    /// A manager may be made without a sparkle, and loses it in `destroy`.
+    [[nodiscard]] bool hasSparkle() const { return theSparkleAnimation != nullptr; }
 
     mainBase& theMain;
     stage::ClipPtr mcCanvas;
@@ -155,14 +193,14 @@ private:
 
     // These exist while `isRunning`.
     platform::Owned<transitionloader::transitionManager> thetransitionManager;
-    platform::Owned<layers> layersManager;
-    platform::Owned<layers> layersManagerInTrans;
-    platform::Owned<layers> theBackground;
-    platform::Owned<layers> theBackgroundInTrans;
-    platform::Owned<layers> theForeground;
-    platform::Owned<layers> theForegroundInTrans;
-    platform::Owned<layers> theForegroundOnTopOnEveryThing;
-    platform::Owned<layers> theForegroundOnTopOnEveryThingInTrans;
+    /// Every group, in one list that all the walks over groups take; the comments give the groups' established names.
+    /// Bottom first, the order of their containers on the canvas; an entry's groups load in this order too.
+    std::array<groupRole, 4> groups{{
+        {&sceneEntry::backgroundLayers, &sceneEntry::dropBackground, 0},  // theBackground(InTrans)
+        {&sceneEntry::mainLayers, nullptr, 2},                            // layersManager(InTrans)
+        {&sceneEntry::foregroundLayers, &sceneEntry::dropForeground, 1},  // theForeground(InTrans)
+        {&sceneEntry::onTopLayers, &sceneEntry::dropOnTop, 3},            // theForegroundOnTopOnEveryThing(InTrans)
+    }};
 
     std::vector<sceneEntry> arrSwf;
     std::size_t icurrentSwf = 0;

@@ -1,12 +1,10 @@
-// The two vocabularies by which scenes drive the engine: the command strings of a description, and the keywords in a
-// movie's frame labels. Every keyword that matches applies, in the order written here.
+// How the engine reads the command strings of a description and the keywords in a movie's frame labels.
 #include "app/appcode/sceneManager.h"
 #include "app/appcode/transitionloader/layers.h"
-#include "platform/Text.h"
+
+#include <algorithm>
 
 namespace app::appcode {
-
-using platform::contains;
 
 sceneManager::keywordMatch sceneManager::decodeSeq(std::string_view text, std::string_view keyword)
 {
@@ -19,42 +17,67 @@ sceneManager::keywordMatch sceneManager::decodeSeq(std::string_view text, std::s
     return match;
 }
 
+namespace {
+
+using keywordArguments = std::vector<std::optional<std::string>>;
+
+/// For each row, what it acts with: its argument, an empty text for a plain word that is there, or none.
+keywordArguments lookUp(std::span<const sceneManager::keyword> vocabulary, std::string_view text)
+{
+    keywordArguments arguments;
+    for (const auto& row : vocabulary) {
+        auto match = sceneManager::decodeSeq(text, row.word);
+        if (row.takesArgument)
+            arguments.push_back(std::move(match.cmd));
+        else
+            arguments.push_back(match.found ? std::optional<std::string>("") : std::nullopt);
+    }
+    return arguments;
+}
+
+/// A keyword that replaces the shorter ones inside it stops them from acting where it is found itself.
+void leaveOutReplaced(std::span<const sceneManager::keyword> vocabulary, keywordArguments& arguments)
+{
+    for (std::size_t longer = 0; longer < vocabulary.size(); ++longer) {
+        if (!arguments[longer] || vocabulary[longer].withShorter != sceneManager::overlap::replaces)
+            continue;
+        for (std::size_t shorter = 0; shorter < vocabulary.size(); ++shorter) {
+            if (shorter != longer && vocabulary[longer].word.find(vocabulary[shorter].word) != std::string_view::npos)
+                arguments[shorter].reset();
+        }
+    }
+}
+
+}  // namespace
+
+void sceneManager::apply(std::span<const keyword> vocabulary, std::string_view text, const keywordScope& scope)
+{
+    keywordArguments arguments = lookUp(vocabulary, text);
+    leaveOutReplaced(vocabulary, arguments);
+    for (std::size_t i = 0; i < vocabulary.size(); ++i) {
+        const keyword& row = vocabulary[i];
+        if (arguments[i] && row.effect && (scope.atEnd || !row.atEndOnly))
+            row.effect(*this, scope, *arguments[i]);
+    }
+}
+
 void sceneManager::monitorLayerCallBack(transitionloader::monitorEvent event, swfLayer& layer, layers& group,
                                         const std::optional<std::string>& label)
 {
     if (!isRunning())
         return;
-    if (event == transitionloader::monitorEvent::FrameLabel) {
-        readLabelSequence(label.value_or(""), layer);
-        return;
-    }
-    const std::string& commands = layer.theswfDescription.whatToDoAtEnd;
-    sequenceRead(commands, group, &layer);
-    if (contains(commands, "gonextseq"))
-        loadNextSeq(contains(commands, "gonextseqslide"));
+    if (event == transitionloader::monitorEvent::FrameLabel)
+        readLabelSequence(label.value_or(""), group, layer);
+    else
+        sequenceRead(layer.theswfDescription.whatToDoAtEnd, group, &layer, true);
 }
 
-void sceneManager::sequenceRead(std::string_view commands, layers& group, swfLayer* layer)
+void sceneManager::sequenceRead(std::string_view commands, layers& group, swfLayer* layer, bool atEnd)
 {
-    const bool play = contains(commands, "play");
-    if (layer) {
-        group.showLayer(layer->name(), play, true);
-        if (contains(commands, "loop"))
-            layer->rewind();
-        if (contains(commands, "detectmovement"))
-            thedetectMovement.startDetecting(*this);
-    }
-    if (contains(commands, "addevents"))
-        group.addEvents(true, this);
-    if (contains(commands, "removeevents"))
-        group.addEvents(false, this);
-    if (const auto name = decodeSeq(commands, "remove").cmd)
-        group.removeLayerFromDisplay(*name);
-    if (const auto name = decodeSeq(commands, "load").cmd)
-        startLayer(group, group.showLayer(*name, play, true));
-    // A main layer that another group's string brings up starts the way its own group would start it.
-    if (const auto name = decodeSeq(commands, "add").cmd)
-        startLayer(*layersManager, layersManager->addLayerToDisplay(*name));
+    const keywordScope scope{.group = group, .layer = layer, .play = decodeSeq(commands, "play").found, .atEnd = atEnd};
+    if (layer)
+        group.showLayer(layer->name(), scope.play, true);
+    apply(commandKeywords(), commands, scope);
 }
 
 void sceneManager::startLayer(layers& group, swfLayer* layer)
@@ -67,35 +90,9 @@ void sceneManager::startLayer(layers& group, swfLayer* layer)
     startChain.pop_back();
 }
 
-void sceneManager::readLabelSequence(std::string_view label, swfLayer& layer)
+void sceneManager::readLabelSequence(std::string_view label, layers& group, swfLayer& layer)
 {
-    if (const auto target = decodeSeq(label, "gotoAndPlay").cmd)
-        layer.layer_gotoAndPlay(*target);
-    if (const auto target = decodeSeq(label, "gotoAndStop").cmd)
-        layer.layer_gotoAndStop(*target);
-    if (contains(label, "detectmovement"))
-        thedetectMovement.startDetecting(*this);
-    if (contains(label, "slideFinished")) {
-        thedetectMovement.stopDetecting();
-        theBackground->addEvents(true, this);
-        theForeground->addEvents(true, this);
-    }
-    if (contains(label, "addevents")) {
-        layer.addEvents(true, this);
-        theidleSounds.startTimer();
-    }
-    if (contains(label, "addeventsToAllLayers"))
-        layersManager->addEvents(true, this);
-    if (contains(label, "removeevents"))
-        layer.addEvents(false, this);
-    if (contains(label, "startTimeouts"))
-        theidleSounds.startTimer();
-    if (contains(label, "stopTimeouts"))
-        theidleSounds.stopTimer();
-    if (contains(label, "resetGlobalHotSpotCounter"))
-        layer.resetGlobalHotSpotCounter();
-    if (contains(label, "gonextseq"))
-        loadNextSeq();
+    apply(labelKeywords(), label, {.group = group, .layer = &layer});
 }
 
 }  // namespace app::appcode

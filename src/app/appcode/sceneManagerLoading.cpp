@@ -11,16 +11,10 @@ using transitionloader::transition;
 
 void sceneManager::loadNextGroupOfFirstEntry()
 {
-    const sceneEntry& entry = *currentActiveScene;
-    const std::array<std::pair<layers*, const transitionloader::swfDescriptionList*>, 4> chain{{
-        {theBackground.get(), &entry.backgroundLayers},
-        {layersManager.get(), &entry.mainLayers},
-        {theForeground.get(), &entry.foregroundLayers},
-        {theForegroundOnTopOnEveryThing.get(), &entry.onTopLayers},
-    }};
-    for (const auto& [group, list] : chain) {
-        if (!group->hasLayers() && !list->empty()) {
-            group->loadLayers(*list, *this);
+    for (const groupRole& role : groups) {
+        const auto& list = *currentActiveScene.*role.list;
+        if (!role.current->hasLayers() && !list.empty()) {
+            role.current->loadLayers(list, *this);
             return;
         }
     }
@@ -37,10 +31,10 @@ void sceneManager::loadSequence(const sceneEntry* entry, bool cut, bool track)
         b_transSlide = transition::cut;
     currentActiveScene = entry ? *entry : arrSwf[icurrentSwf];
 
-    layersManagerInTrans->loadLayers(currentActiveScene->mainLayers, *this);
+    layersManagerInTrans()->loadLayers(currentActiveScene->mainLayers, *this);
     totalToLoad = 1;
     currentLoaded = 0;
-    for (const sceneryRole& role : scenery()) {
+    for (groupRole& role : scenery()) {
         const auto& list = *currentActiveScene.*role.list;
         if (list.empty() || (role.current->hasLayers() && role.current->firstName() == list.front().name))
             continue;
@@ -79,7 +73,7 @@ void sceneManager::firstTimeLoaded()
             return;
         putOnCanvas(*group);
         group->setVisible(true);
-        if (group == layersManager.get()) {
+        if (group == layersManager().get()) {
             startFirstMainGroup();
         } else {
             startFirstLayer(*group);
@@ -92,22 +86,22 @@ void sceneManager::firstTimeLoaded()
 void sceneManager::startFirstMainGroup()
 {
     if (!b_OnStartSideIn) {
-        startFirstLayer(*layersManager);
+        startFirstLayer(*layersManager());
         TransitionCompleted();
         return;
     }
     // The background is watched already. Were it to move on now, every later entry would stand where the slide stopped.
     b_isloadingTransiting = true;
-    thetransitionManager->setInitTransition(nullptr, *layersManager, transition::slideFromRight);
+    thetransitionManager->setInitTransition(nullptr, *layersManager(), transition::slideFromRight);
     thetransitionManager->startTrans();
-    layersManager->parkAll();
+    layersManager()->parkAll();
 }
 
 void sceneManager::sceneLoaded()
 {
     groupList moveIn;
     groupList moveOut;
-    for (const sceneryRole& role : scenery()) {
+    for (groupRole& role : scenery()) {
         const bool replaced = role.incoming->hasLayers();
         if (replaced) {
             role.incoming->setVisible(true);
@@ -116,16 +110,19 @@ void sceneManager::sceneLoaded()
         if (role.current->hasLayers() && (replaced || *currentActiveScene.*role.drop))
             moveOut.push_back(role.current.get());
     }
-    layersManagerInTrans->setVisible(true);
+    layersManagerInTrans()->setVisible(true);
 
     int depth = 0;
-    for (const auto* group : stackingOrder()) {
-        if ((*group)->hasLayers())
-            mcCanvas->setChildIndex((*group)->mcContainer, depth++);
+    for (const groupRole& role : groups) {
+        for (const layers* group : {role.current.get(), role.incoming.get()}) {
+            if (group->hasLayers())
+                mcCanvas->setChildIndex(group->mcContainer, depth++);
+        }
     }
 
-    thetransitionManager->setInitTransition(layersManager.get(), *layersManagerInTrans, b_transSlide, moveIn, moveOut);
-    layersManagerInTrans->parkAll();
+    thetransitionManager->setInitTransition(layersManager().get(), *layersManagerInTrans(), b_transSlide, moveIn,
+                                            moveOut);
+    layersManagerInTrans()->parkAll();
     thetransitionManager->startTrans();
 }
 
@@ -135,27 +132,27 @@ void sceneManager::TransitionCompleted(const groupList& moveIn, const groupList&
         return;
     b_isloadingTransiting = false;
 
-    promote(layersManager, layersManagerInTrans);
-    for (const sceneryRole& role : scenery())
+    promote(layersManager(), layersManagerInTrans());
+    for (groupRole& role : scenery())
         promote(role.current, role.incoming);
     for (layers* group : moveIn) {
         group->removeLayerFromDisplay("*");
         startFirstLayer(*group);
     }
 
-    layersManager->removeLayerFromDisplay("*");
-    for (const auto& layer : layersManager->LayerLst)
-        startLayer(*layersManager, layer.get());
-    theBackground->removeLayerFromDisplay("*");
-    for (const sceneryRole& role : scenery())
+    layersManager()->removeLayerFromDisplay("*");
+    for (const auto& layer : layersManager()->LayerLst)
+        startLayer(*layersManager(), layer.get());
+    theBackground()->removeLayerFromDisplay("*");
+    for (groupRole& role : scenery())
         startFirstLayer(*role.current);
 
     for (layers* group : moveOut)
         group->destroy();
 
     // Destroying a group has stopped the polling of all. The main group is left for its own labels to arm.
-    startMonitoringSwf(*layersManager);
-    for (const sceneryRole& role : scenery()) {
+    startMonitoringSwf(*layersManager());
+    for (groupRole& role : scenery()) {
         startMonitoringSwf(*role.current);
         role.current->addEvents(true, this);
     }

@@ -37,7 +37,7 @@ void sceneManager::playHotSpot(std::string_view label, swfLayer& layer, bool all
     } else {
         thedetectMovement.stopDetecting();
         if (allLayers)
-            layersManager->playAll(label, false);
+            layersManager()->playAll(label, false);
         else
             layer.layer_gotoAndPlay(label);
     }
@@ -49,13 +49,13 @@ void sceneManager::gotonextswf(bool exitAll)
         return;
     thedetectMovement.stopDetecting();
 
-    if (const swfLayer* exitLayer = layersManager->getLayer("exit")) {
-        layersManager->showLayer(exitLayer->name());
-        sequenceRead(exitLayer->theswfDescription.whatToDoAtStart, *layersManager);
+    if (const swfLayer* exitLayer = layersManager()->getLayer("exit")) {
+        layersManager()->showLayer(exitLayer->name());
+        sequenceRead(exitLayer->theswfDescription.whatToDoAtStart, *layersManager());
     } else {
-        layersManager->playAll("exit");
+        layersManager()->playAll("exit");
         if (exitAll) {
-            for (const sceneryRole& role : scenery())
+            for (groupRole& role : scenery())
                 role.current->playAll("exit");
         }
     }
@@ -82,14 +82,14 @@ void sceneManager::reactToMovement(std::string_view layerName)
     if (!isRunning())
         return;
     theidleSounds.stopTimer();
-    for (layers* group : {theBackground.get(), theForeground.get(), layersManager.get()})
+    for (layers* group : {theBackground().get(), theForeground().get(), layersManager().get()})
         group->addEvents(false, this);
     for (const std::string_view other : {tiltLeftLayer, tiltRightLayer, bopLayer}) {
         if (other != layerName)
-            layersManager->removeLayerFromDisplay(other);
+            layersManager()->removeLayerFromDisplay(other);
     }
 
-    if (swfLayer* slideLayer = layersManager->addLayerToDisplay(layerName)) {
+    if (swfLayer* slideLayer = layersManager()->addLayerToDisplay(layerName)) {
         slideLayer->rewind();
     } else if (playMovementVariants(layerName)) {
         // The variant's own labels will arm the scene again.
@@ -97,14 +97,14 @@ void sceneManager::reactToMovement(std::string_view layerName)
         return;
     }
     theidleSounds.startTimer();
-    for (const sceneryRole& role : scenery())
+    for (groupRole& role : scenery())
         role.current->addEvents(true, this);
 }
 
 bool sceneManager::playMovementVariants(std::string_view layerName)
 {
     bool played = false;
-    for (const auto& layer : layersManager->LayerLst) {
+    for (const auto& layer : layersManager()->LayerLst) {
         const std::string variant = layer->doSlide_ShakeMovement(layerName == tiltRightLayer,
                                                                  layerName == tiltLeftLayer, layerName == shakeLayer);
         if (!variant.empty()) {
@@ -118,7 +118,7 @@ bool sceneManager::playMovementVariants(std::string_view layerName)
 void sceneManager::playIdleAnimation(std::string_view label)
 {
     if (isRunning())
-        layersManager->playAll(label, false);
+        layersManager()->playAll(label, false);
 }
 
 void sceneManager::playSparkleAnimation(const stage::Event& press)
@@ -128,7 +128,7 @@ void sceneManager::playSparkleAnimation(const stage::Event& press)
 
 void sceneManager::playSparkleAt(stage::Point point)
 {
-    if (!theSparkleAnimation)
+    if (!hasSparkle())
         return;
     theSparkleAnimation->setPosition(point.x, point.y);
     theSparkleAnimation->gotoAndPlay(sparkleBurstFrame);
@@ -136,7 +136,7 @@ void sceneManager::playSparkleAt(stage::Point point)
 
 void sceneManager::resetSparkleAnimation()
 {
-    if (!theSparkleAnimation)
+    if (!hasSparkle())
         return;
     theSparkleAnimation->gotoAndStop(1);
     theSparkleAnimation->setX(sparkleParkingX);
@@ -147,8 +147,8 @@ void sceneManager::goForwardFromWobbetSound()
     if (!isRunning() || disableTazzleSensor)
         return;
     bool tapped = false;
-    for (std::size_t slot = 0; isRunning() && slot < layersManager->LayerLst.size(); ++slot)
-        tapped = layersManager->LayerLst[slot]->callHotSpotFromAudioSensor() || tapped;
+    for (std::size_t slot = 0; isRunning() && slot < layersManager()->LayerLst.size(); ++slot)
+        tapped = layersManager()->LayerLst[slot]->callHotSpotFromAudioSensor() || tapped;
     if (!tapped && !wobbetSensor::wobbetAudioSensor::b_SparklePlaying)
         playSparkleAt({stage::current().stageWidth() / 2.0, stage::current().stageHeight() / 2.0});
 }

@@ -1,5 +1,6 @@
 #include "app/appcodePackage/exitAnimationForAndroid.h"
 
+#include "app/expects.h"
 #include "app/mainBase.h"
 #include "app/resizeForAndroid.h"
 #include "platform/Log.h"
@@ -29,7 +30,7 @@ exitAnimationForAndroid::exitAnimationForAndroid(stage::ClipPtr holder, mainBase
 
 void exitAnimationForAndroid::swfLoaded(timelinemc& /*movie*/)
 {
-    if (!thismc || !themainMC)
+    if (!hasMovie() || !expects(themainMC != nullptr, "a holder clip for the exit dialog"))
         return;
     themainMC->addChild(thismc);
     thismc->setAllInput(false);
@@ -45,7 +46,7 @@ void exitAnimationForAndroid::swfLoaded(timelinemc& /*movie*/)
 void exitAnimationForAndroid::resizeButton()
 {
     using fit = resizeForAndroid;
-    if (!thisbut)
+    if (!hasButton())
         return;
     thisbut->gotoAndStop(1);
     fit::expandToScreen(thisbut);
@@ -54,7 +55,7 @@ void exitAnimationForAndroid::resizeButton()
 
 void exitAnimationForAndroid::playAnimation(bool /*show*/)
 {
-    if (!thisbut || !thismc)
+    if (!hasButton() || !hasMovie())
         return;
     if (thisbut->currentFrame() == 1) {
         thismc->setVisible(true);
@@ -67,7 +68,7 @@ void exitAnimationForAndroid::playAnimation(bool /*show*/)
 
 void exitAnimationForAndroid::animationCompleted()
 {
-    if (!thismc)
+    if (!hasMovie())
         return;
     thismc->setVisible(false);
     stopMC("1", dialogName);

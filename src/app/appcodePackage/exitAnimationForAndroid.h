@@ -31,6 +31,8 @@ private:
     mainBase& theController;
     std::function<void()> funcloaded;
     stage::ClipPtr thisbut;
+    /// A movie without it has been logged when it loaded.
+    [[nodiscard]] bool hasButton() const { return thisbut != nullptr; }
 };
 
 }  // namespace app::appcodePackage

@@ -1,5 +1,6 @@
 #include "app/appcodePackage/homeButton.h"
 
+#include "app/expects.h"
 #include "app/globalSettings.h"
 #include "app/mainBase.h"
 #include "app/resizeForAndroid.h"
@@ -48,7 +49,7 @@ homeButton::homeButton(stage::ClipPtr holder, mainBase& controller, std::functio
 
 void homeButton::swfLoaded(timelinemc& /*movie*/)
 {
-    if (!thismc || !themainMC)
+    if (!hasMovie() || !expects(themainMC != nullptr, "a holder clip for the home button"))
         return;
     themainMC->addChild(thismc);
     thisbut = thismc->clip(buttonName);
@@ -61,7 +62,7 @@ void homeButton::swfLoaded(timelinemc& /*movie*/)
 
 void homeButton::resizeButton()
 {
-    if (!thisbut)
+    if (!hasButton())
         return;
     if (!globalSettings::b_showHomeButton) {
         thisbut->setVisible(false);
@@ -98,7 +99,7 @@ void homeButton::addevents(bool on)
 {
     pressListener.cancel();
     releaseListener.cancel();
-    if (!on || !thisbut)
+    if (!on || !hasButton())
         return;
     pressListener = thisbut->listen(stage::events::press, this, &homeButton::mouseDownEvt);
     releaseListener = thisbut->listen(stage::events::release, this, &homeButton::mouseUpEvt);

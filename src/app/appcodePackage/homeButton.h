@@ -49,6 +49,8 @@ private:
     mainBase& theController;
     std::function<void()> funcloaded;
     stage::ClipPtr thisbut;
+    /// A movie without it has been logged when it loaded.
+    [[nodiscard]] bool hasButton() const { return thisbut != nullptr; }
     platform::Timer timeInterval;  // makes the button play on
     platform::Timer itimerDelay;   // arms it
     platform::Handle pressListener;

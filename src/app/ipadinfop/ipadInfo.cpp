@@ -34,7 +34,7 @@ ipadInfo::ipadInfo(stage::ClipPtr tabsClip, gbutton& infoButton, stage::ClipPtr 
 
 void ipadInfo::setup()
 {
-    if (!thismcparent)
+    if (isDestroyed())
         return;
     if (!thetabController)
         thetabController = platform::makeOwned<tabController>(*this, *thismcparent, thecrossSell);
@@ -63,7 +63,7 @@ void ipadInfo::buttonCallBack(gbutton& /*button*/, stage::Event* /*event*/)
 
 void ipadInfo::showDialog()
 {
-    if (!thismcparent)
+    if (isDestroyed())
         return;
     isOpen = !isOpen;
     if (isOpen) {
@@ -78,7 +78,7 @@ void ipadInfo::showDialog()
 
 void ipadInfo::showParentTips()
 {
-    if (!thismcparent || !globalSettings::b_showGesturesInfoPlayTipsPopUps || !b_showParentTipsWhenclose)
+    if (isDestroyed() || !globalSettings::b_showGesturesInfoPlayTipsPopUps || !b_showParentTipsWhenclose)
         return;
     isOpen = true;
     thetabController->showPlayInitDialog();
@@ -87,7 +87,7 @@ void ipadInfo::showParentTips()
 
 void ipadInfo::showLegalStatement()
 {
-    if (!thismcparent)
+    if (isDestroyed())
         return;
     isOpen = true;
     b_showLicenceAgreement = true;
@@ -96,7 +96,7 @@ void ipadInfo::showLegalStatement()
 
 void ipadInfo::hideLegalStatement()
 {
-    if (!thismcparent)
+    if (isDestroyed())
         return;
     isOpen = false;
     thetabController->destroy(false);
@@ -106,13 +106,13 @@ void ipadInfo::hideLegalStatement()
 
 void ipadInfo::showWebLink(const std::string& url)
 {
-    if (thismcparent && thecrossCellMenu != nullptr)
+    if (!isDestroyed() && thecrossCellMenu != nullptr)
         thecrossCellMenu->showWebLink(url, this);
 }
 
 void ipadInfo::setVisible(bool show)
 {
-    if (!thismcparent)
+    if (isDestroyed())
         return;
     infoButton.setVisible(show);
     themc->setVisible(show);
@@ -121,7 +121,7 @@ void ipadInfo::setVisible(bool show)
 void ipadInfo::linkDone()
 {
     setVisible(true);
-    if (thismcparent && thecrossCellMenu != nullptr)
+    if (!isDestroyed() && thecrossCellMenu != nullptr)
         thecrossCellMenu->showBorderAndButtons(true);
 }
 

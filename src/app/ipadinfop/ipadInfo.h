@@ -59,6 +59,7 @@ private:
     void showParentTips();
 
     stage::ClipPtr thismcparent;  // null after `destroy`
+    [[nodiscard]] bool isDestroyed() const { return thismcparent == nullptr; }
     crossCell::crossCellMenu& thecrossSell;
     std::function<void(const stage::ClipPtr&)> vantorCallback;
     bool b_showParentTipsWhenclose = false;

@@ -78,7 +78,7 @@ void stageWebViewForTabs::makeWebView()
 
 void stageWebViewForTabs::setViewPort(const platform::Rect& rect)
 {
-    if (!thetabs)
+    if (isDestroyed())
         return;
     theviewRect = {roundedUp(rect.x, 2), roundedUp(rect.y, 2), roundedDown(rect.width, 8), roundedDown(rect.height, 2)};
     if (!b_isLoaded) {
@@ -92,7 +92,7 @@ void stageWebViewForTabs::setViewPort(const platform::Rect& rect)
 
 void stageWebViewForTabs::showHtml(const std::string& text, bool show, bool destroyAfter, bool isFile, bool noGrab)
 {
-    if (!thetabs)
+    if (isDestroyed())
         return;
     b_show = show;
     if (!show) {
@@ -208,7 +208,7 @@ void stageWebViewForTabs::locationChanging(platform::Navigation& navigation)
 
 void stageWebViewForTabs::openURLLink(const std::string& url)
 {
-    if (!thetabs || b_inWebViewer)
+    if (isDestroyed() || b_inWebViewer)
         return;
     takeScreenGrab();
     thelocation = url;
@@ -223,13 +223,13 @@ void stageWebViewForTabs::openURLLink(const std::string& url)
 
 void stageWebViewForTabs::setVisible(bool show)
 {
-    if (thetabs)
+    if (!isDestroyed())
         thetabs->setVisible(show);
 }
 
 void stageWebViewForTabs::linkDone()
 {
-    if (!thetabs)
+    if (isDestroyed())
         return;
     b_inWebViewer = false;
     setVisible(true);
@@ -240,7 +240,7 @@ void stageWebViewForTabs::linkDone()
 
 void stageWebViewForTabs::destroy()
 {
-    if (!thetabs)
+    if (isDestroyed())
         return;
     removeScreenGrab();
     loadListeners.clear();

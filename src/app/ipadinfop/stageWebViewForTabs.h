@@ -56,6 +56,7 @@ private:
     void locationChanging(platform::Navigation& navigation);
 
     stage::ClipPtr thetabs;  // null after `destroy`
+    [[nodiscard]] bool isDestroyed() const { return thetabs == nullptr; }
     stage::ClipPtr thescreenGrabHolder;
     crossCell::crossCellMenu& thecrossSell;
     std::unique_ptr<platform::WebView> webView;

@@ -69,7 +69,7 @@ settingsMenuFrame1::settingsMenuFrame1(stage::ClipPtr movieRoot, settingsMenus& 
 
 void settingsMenuFrame1::resizeComponent()
 {
-    if (!thismc)
+    if (isDestroyed())
         return;
     const stage::Stage& screen = stage::current();
     resizeForAndroid::stageWidth = std::min(screen.stageWidth(), screen.stageHeight());
@@ -164,7 +164,7 @@ void settingsMenuFrame1::settingsClosed()
 
 bool settingsMenuFrame1::goBackForAndroid()
 {
-    if (!thismc)
+    if (isDestroyed())
         return false;
     if (thebabygate.b_show) {
         thebabygate.endGate(babygatePackage::babygateCallback::REFUSED, true);
@@ -191,7 +191,7 @@ void settingsMenuFrame1::pause(bool paused)
 
 void settingsMenuFrame1::checkWobbetPlayer()
 {
-    if (!thismc)
+    if (isDestroyed())
         return;
     buildReturnButton();
     if (thebut_retShelf)

@@ -53,6 +53,7 @@ private:
     std::vector<platform::Owned<gbutton>*> buttons();
 
     stage::ClipPtr thismc;  // null after `destroy`
+    [[nodiscard]] bool isDestroyed() const { return thismc == nullptr; }
     settingsMenus& theCallBack;
     stage::ClipPtr mcStageEvents;
     babygatePackage::babygate& thebabygate;

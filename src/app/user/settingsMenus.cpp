@@ -1,6 +1,7 @@
 #include "app/user/settingsMenus.h"
 
 #include "app/babygatePackage/babygate.h"
+#include "app/expects.h"
 #include "app/globalSettings.h"
 #include "app/mainBase.h"
 #include "app/movieChildren.h"
@@ -61,7 +62,7 @@ void settingsMenus::swfLoad(const std::string& path)
 
 void settingsMenus::swfLoaded(timelinemc& /*movie*/)
 {
-    if (!themainMC)
+    if (isDestroyed() || !expects(themainMC != nullptr, "a holder clip for the menu"))
         return;
     destroyScreenAndGate();  // of an earlier movie, if a label had this one loaded
     themainMC->addChild(thismc);
@@ -119,7 +120,7 @@ void settingsMenus::settingsClosed()
 
 void settingsMenus::reloadForLanguage()
 {
-    if (!themainMC)
+    if (isDestroyed() || !expects(themainMC != nullptr, "a holder clip for the menu"))
         return;
     mainBase::showScreenShot(true);
     b_reloadMenu = true;

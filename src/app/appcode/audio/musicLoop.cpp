@@ -25,11 +25,16 @@ bool musicLoop::musicAllowed()
 void musicLoop::playSound()
 {
     stopTheSound();
-    if (icurrentSound < 0 || std::cmp_greater_equal(icurrentSound, lstSounds.size()))
+    if (!hasSelectedTune())
         return;
     startedAt = platform::now();
     theSoundChannel =
         platform::audio().play(lstSounds[icurrentSound], {.repeats = repeats}, [this] { soundCompleted(); });
+}
+
+bool musicLoop::hasSelectedTune() const
+{
+    return icurrentSound >= 0 && std::cmp_less(icurrentSound, lstSounds.size());
 }
 
 void musicLoop::soundCompleted()
@@ -46,7 +51,7 @@ void musicLoop::stopTheSound()
 
 void musicLoop::fadeOut(std::function<void()> onQuiet)
 {
-    if (!theSoundChannel)
+    if (!isSounding())
         return;
     myTween = stage::tween(1, 0, fadeTime, [this, onQuiet = std::move(onQuiet)](double volume) {
         theSoundChannel->setVolume(volume);

@@ -30,6 +30,8 @@ protected:
 
 private:
     void soundCompleted();
+    [[nodiscard]] bool hasSelectedTune() const;
+    [[nodiscard]] bool isSounding() const { return theSoundChannel != nullptr; }
 
     std::unique_ptr<platform::SoundChannel> theSoundChannel;
     platform::Milliseconds startedAt{};

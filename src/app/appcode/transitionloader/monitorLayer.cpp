@@ -27,7 +27,7 @@ void monitorLayer::checkFrame()
 void monitorLayer::checkLayer(swfLayer& layer)
 {
     const stage::ClipPtr movie = layer.mc();
-    if (!movie || movie->currentFrame() == layer.preFrame)
+    if (!layer.isLoaded() || movie->currentFrame() == layer.preFrame)
         return;
 
     const int frame = layer.preFrame = movie->currentFrame();

@@ -53,14 +53,14 @@ void swfLayer::prepare(stage::ClipPtr loaded)
 
 void swfLayer::setVisible(bool visible)
 {
-    if (movie)
+    if (isLoaded())
         movie->setVisible(visible);
 }
 
 void swfLayer::layer_gotoAndPlay(std::string_view label, bool playIfMissing)
 {
     isplaying = true;
-    if (!movie)
+    if (!isLoaded())
         return;
     const bool jumped = !label.empty() && movie->gotoAndPlay(label);
     if (!jumped && (label.empty() || playIfMissing))
@@ -71,13 +71,13 @@ void swfLayer::layer_gotoAndStop(std::string_view label)
 {
     isplaying = false;
     const std::string target = std::string(label) + (label == "exit" ? icntItem : "");
-    if (movie && (target.empty() || !movie->gotoAndStop(target)))
+    if (isLoaded() && (target.empty() || !movie->gotoAndStop(target)))
         movie->stop();
 }
 
 void swfLayer::pause(bool paused)
 {
-    if (movie && isplaying) {
+    if (isLoaded() && isplaying) {
         if (paused)
             movie->stop();
         else
@@ -89,7 +89,7 @@ void swfLayer::pause(bool paused)
 
 std::string swfLayer::doSlide_ShakeMovement(bool right, bool left, bool shake)
 {
-    if (!movie || !(right || left || shake))
+    if (!isLoaded() || !(right || left || shake))
         return {};
     std::string base = (shake ? "shake" : left ? "slideleft" : "slideright") + icntItem;
     if (movie->hasLabel(base))

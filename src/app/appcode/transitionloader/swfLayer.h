@@ -24,6 +24,7 @@ public:
 
     /// The movie's root clip; null until it has loaded.
     [[nodiscard]] const stage::ClipPtr& mc() const { return movie; }
+    [[nodiscard]] bool isLoaded() const { return movie != nullptr; }
     [[nodiscard]] const std::string& name() const { return theswfDescription.name; }
     void setVisible(bool visible);
 
@@ -88,6 +89,10 @@ private:
     loaderCallback* theloaderCallback = nullptr;
     sceneManager* thesceneManager = nullptr;
     layers* thelayers = nullptr;
+    /// Taps go to the manager that armed the layer first; none before that, and none after `destroy`.
+    [[nodiscard]] bool hasBeenArmed() const { return thesceneManager != nullptr; }
+    /// A layer belongs to the group that loads it, until `destroy`.
+    [[nodiscard]] bool belongsToAGroup() const { return thelayers != nullptr; }
     bool isplaying = false;      // it was last told to play
     bool b_EventsAdded = false;  // kept only for a layer with `whatToDoWhenClicked`
     std::vector<hotSpotRecord> lsthotspots;

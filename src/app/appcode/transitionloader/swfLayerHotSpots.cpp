@@ -62,7 +62,7 @@ void swfLayer::addEventForStarAnimation(bool on)
 
 void swfLayer::playtheSparkleAnimation(const stage::Event& press)
 {
-    if (thesceneManager)
+    if (hasBeenArmed())
         thesceneManager->playSparkleAnimation(press);
 }
 
@@ -97,7 +97,7 @@ void swfLayer::armHotSpots(bool arm)
 
 void swfLayer::buttonCallBack(navbutton& button, stage::Event* /*event*/)
 {
-    if (!thesceneManager)
+    if (!hasBeenArmed())
         return;
     if (button.theMc != movie)
         tapHotSpot(button);
@@ -170,7 +170,7 @@ void swfLayer::resetGlobalHotSpotCounter()
 
 void swfLayer::closeLock()
 {
-    if (!thelayers)
+    if (!belongsToAGroup())
         return;
     for (const auto& layer : thelayers->LayerLst) {
         layer->addEvents(false);

@@ -126,7 +126,7 @@ void swfLayer::clearloaderAndDisplay()
 
 void swfLayer::timeoutClear(bool again)
 {
-    if (!thismc)
+    if (!hasMovie())
         return;
     const auto unload = [movie = thismc] { stage::unload(movie); };
     platform::after(unloadAgainDelay, unload).detach();
@@ -158,7 +158,7 @@ void swfLayer::stopMC(const optionalText& label, const optionalText& nestedName)
 
 void swfLayer::driveRoot(bool play, const optionalText& label)
 {
-    if (!thismc)
+    if (!hasMovie())
         return;
     if (label)
         preLabel.reset();

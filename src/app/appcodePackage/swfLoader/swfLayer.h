@@ -63,6 +63,8 @@ public:
     void pause(bool paused);
     void stopAll();
     void destroy();
+    /// The movie has loaded, and has not been unloaded since.
+    [[nodiscard]] bool hasMovie() const { return thismc != nullptr; }
 
     labelOperations operations;  // what "flash:" calls reach
     stage::ClipPtr thismc;

@@ -47,6 +47,8 @@ public:
 
 protected:
     [[nodiscard]] bool isDestroyed() const { return b_destroyed; }
+    /// The movie has loaded, and is not destroyed yet.
+    [[nodiscard]] bool hasMovie() const { return thismc != nullptr; }
 
     /// What "custom:" calls reach. The public operations above and those of the owner's interface are in it already.
     labelOperations operations;

@@ -3,9 +3,8 @@
 #include "app/restoredAtLaunch.h"
 #include "platform/Device.h"
 #include "platform/Extensions.h"
+#include "platform/Log.h"
 #include "platform/System.h"
-
-#include <stdexcept>
 
 namespace app::velmoran::progressindicator {
 
@@ -23,8 +22,11 @@ void progressindicator::call(const char* function)
         return;
     if (!context)
         context = platform::extensions().createContext("velmoran.progressindicator");
-    if (!context)
-        throw std::runtime_error("Failed to initialise extension context");
+    // A spinner that the device cannot show is no reason to stop the app.
+    if (!context) {
+        platform::logError("Failed to initialise extension context");
+        return;
+    }
     context->call(function, {});
 }
 

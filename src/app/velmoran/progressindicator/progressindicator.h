@@ -5,7 +5,7 @@ namespace app::velmoran::progressindicator {
 
 class progressindicator {
 public:
-    /// Both throw when the device lacks the extension.
+    /// Where the device lacks the extension, both say so in the log and do nothing.
     static void showActivity() { call("showActivityIndicator"); }
     static void hideActivity() { call("hideActivityIndicator"); }
 
