@@ -12,7 +12,7 @@ class Compositor {
 public:
     /// Replaces that area of the painter's device with the items, over white. Drawings come from `rasters` where it
     /// has them; without it, every one is painted from its outlines.
-    void paint(QPainter& painter, const DrawList& items, const QRect& area, RasterCache* rasters = nullptr);
+    void paint(QPainter& painter, const DrawList& items, const QRect& area, RasterCache* cache = nullptr);
 
     bool smoothPictures = true;
 

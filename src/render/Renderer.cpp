@@ -63,8 +63,7 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
 {
     const QRect screen = snapped(toQt(view).mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())));
     DrawList next = flatten(stage, view, screen, parts->typesetter, stage.editedField().get());
-    const QRegion changed =
-        std::exchange(parts->screen, screen) == screen ? compare(parts->shown, next) : QRegion(screen);
+    QRegion changed = std::exchange(parts->screen, screen) == screen ? compare(parts->shown, next) : QRegion(screen);
     parts->rasters.noteShown(next, QRegion(screen).subtracted(changed).isEmpty());
     parts->shown = std::move(next);
     parts->compositor.smoothPictures = stage.quality == stage::Quality::high;
