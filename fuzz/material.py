@@ -22,6 +22,7 @@ VOCABULARY = {
     "adverts": ["app/crossCell/updater/*.cpp"],
     "alerts": ["app/crossCell/alertManager.cpp"],
     "stores": ["app/saveRetrieveDetails.cpp", "app/swrve/Swrve.cpp", "app/mainLanguage.cpp"],
+    "mp3": ["host/window/Mp3Stream.cpp"],
 }
 COMMON_WORDS = ["../", "/", ".png", "empty.svg", "assets/", "&amp;", "&#0;", "<![CDATA[", "]]>", "NaN", "Infinity",
                 "#g", "#h", "#u", "#r", "[a]", "[b]", "[*]", "[left]", "[1]", "()", ",door)", "<table><tr><td>",
@@ -89,6 +90,20 @@ def stores(build):
     return [first.encode(), json.dumps(both).encode()]
 
 
+# The targets whose input goes through the JSON or the XML reader. Support/Target.cpp makes the too-large cases.
+READER_OF = {"movie": "json", "stores": "json", "art": "xml", "contentList": "xml", "information": "xml",
+             "adverts": "xml", "alerts": "xml"}
+TOO_DEEP = {
+    "json": [b"[" * 3000, b'{"a":' * 1000 + b"1" + b"}" * 1000],
+    "xml": [b"<a>" * 2000, b"<a><b/>" * 1000 + b"</a>" * 1000],
+}
+
+
+def too_deep(target):
+    """Documents nested far deeper than the readers take, which they must refuse before building a tree."""
+    return TOO_DEEP.get(READER_OF.get(target), [])
+
+
 def seeds(target, build):
     assets = build / "assets"
     own = SOURCE / "fuzz/seeds"
@@ -102,4 +117,5 @@ def seeds(target, build):
         "adverts": lambda: small_files(build, "mivo_ios.xml"),
         "alerts": lambda: shortened([assets / "alerts.xml"], r'\s*<string lang="(?!us).*?</string>'),
         "stores": lambda: stores(build),
-    }[target]()
+        "mp3": lambda: small_files(assets, "*.mp3"),
+    }[target]() + too_deep(target)

@@ -146,6 +146,8 @@ private:
 
 std::string mutated(const std::string& input, Format format, unsigned seed)
 {
+    if (format == Format::bytes)
+        return mutatedBytes(input);
     constexpr std::array byFormat{&Mutator::lines, &Mutator::json, &Mutator::xml};
     Mutator mutator(seed);
     const auto mutation = byFormat.at(static_cast<std::size_t>(format));

@@ -6,7 +6,7 @@
 namespace fuzz {
 
 /// How an input is built, so that most mutations can leave it well-formed.
-enum class Format { lines, json, xml };
+enum class Format { lines, json, xml, bytes };
 
 extern const Format inputFormat;
 void tryInput(const std::string& input);

@@ -75,13 +75,28 @@ def _find(path, roots):
     return next((root / name for name in names for root in roots if os.path.isfile(root / name)), None)
 
 
+def _served_bytes(file, origin):
+    return file.read_bytes().replace(PUBLISHED_SITE, origin.encode())
+
+
+def _with_served_sizes(content_list, folder, roots, origin):
+    """A pack's list declares the size of each file as it is served here, with its links changed."""
+    def served_size(match):
+        file = _find(str(folder / match[1].decode()), roots)
+        size = len(_served_bytes(file, origin)) if file and file.suffix in LINKING_SUFFIXES else match[3]
+        return b"<filename>%s</filename>%s<size>%s</size>" % (match[1], match[2], str(int(size)).encode())
+    return re.sub(rb"<filename>([^<]*)</filename>(\s*)<size>(\d+)</size>", served_size, content_list)
+
+
 def static_file(path, roots, origin):
     """The file from the first of the folders that has it, with its links to the web site leading to `origin`."""
     file = _find(path, roots)
     if not file:
         return Answer.refusal(HTTPStatus.NOT_FOUND)
-    if file.suffix in LINKING_SUFFIXES:
-        body = io.BytesIO(file.read_bytes().replace(PUBLISHED_SITE, origin.encode()))
+    if file.name == "assets.xml" and file.parent.name == "content":
+        body = io.BytesIO(_with_served_sizes(_served_bytes(file, origin), PurePosixPath(path).parent, roots, origin))
+    elif file.suffix in LINKING_SUFFIXES:
+        body = io.BytesIO(_served_bytes(file, origin))
     else:
         body = file.open("rb")
     return Answer(HTTPStatus.OK, body, mimetypes.types_map.get(file.suffix, "application/octet-stream"))

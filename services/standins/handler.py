@@ -55,6 +55,9 @@ class Handler(BaseHTTPRequestHandler):
         answer.body.seek(0)
         self.send_response(answer.status)
         self.send_header("Content-Type", answer.content_type)
+        if rule.get("endless"):
+            self._send_without_end(answer.body)
+            return
         self.send_header("Content-Length", str(length))
         if "redirect" in rule:
             self.send_header("Location", rule["redirect"])
@@ -68,6 +71,16 @@ class Handler(BaseHTTPRequestHandler):
         elif "stall_after" in rule:
             self._stall(path, rule)
             self._copy(answer.body, length)
+
+    def _send_without_end(self, body):
+        """The answer again and again, with no length announced, until the client hangs up."""
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        piece = body.read() or b"x"
+        block = piece * (BLOCK // len(piece) + 1)
+        while True:
+            self.wfile.write(block)
 
     def _copy(self, body, end):
         while block := body.read(min(BLOCK, end - body.tell())):

@@ -131,9 +131,13 @@ void checkUpdate::fetchNextFile()
         fail("cannot write " + downloadedfile);
         return;
     }
-    currentStep =
-        platform::http().stream({freshAddress(names[filenum])}, {std::bind_front(&checkUpdate::bytesArrived, this),
-                                                                 std::bind_front(&checkUpdate::transferEnded, this)});
+    bytesWritten = 0;
+    // A server that sends more than the list declares is stopped there, and without a declaration at what no file
+    // of the app can be: what it sends must never fill the disk.
+    platform::HttpRequest request{freshAddress(names[filenum])};
+    request.largest = theList.declaredSizeOf(filenum).value_or(platform::Files::largestRead);
+    currentStep = platform::http().stream(request, {std::bind_front(&checkUpdate::bytesArrived, this),
+                                                    std::bind_front(&checkUpdate::transferEnded, this)});
     if (!currentStep)
         transferEnded(platform::Failure{"the request cannot be issued"});
 }
@@ -144,21 +148,33 @@ void checkUpdate::bytesArrived(const platform::HttpProgress& report)
     const auto total = report.total.value_or(theList.sizeOf(filenum));
     if (total > 0)
         showProgress(std::min(1.0, static_cast<double>(report.loaded) / static_cast<double>(total)));
+    bytesWritten = report.loaded;
     if (!platform::files().append(downloadedfile, report.bytes))
         fail("cannot write " + downloadedfile);
 }
 
 void checkUpdate::transferEnded(const std::optional<platform::Failure>& failure)
 {
-    if (failure) {
+    const auto fault = failure ? std::optional(failure->message) : sizeFault();
+    if (fault) {
         platform::files().remove(downloadedfile);
-        fail(theList.filestoDownload[filenum] + ": " + failure->message);
+        fail(theList.filestoDownload[filenum] + ": " + *fault);
         return;
     }
     showProgress(1);
     platform::files().excludeFromBackup(downloadedfile);
     ++filenum;
     fetchNextFile();
+}
+
+/// A file cut short, by a proxy or an early close, can come with an honest length of its own. Installed, it would
+/// pass for the new version and never be fetched again.
+std::optional<std::string> checkUpdate::sizeFault() const
+{
+    const auto declared = theList.declaredSizeOf(filenum);
+    if (!declared || bytesWritten == *declared)
+        return std::nullopt;
+    return "has " + std::to_string(bytesWritten) + " bytes, not the declared " + std::to_string(*declared);
 }
 
 void checkUpdate::removeTemporaryFiles() const

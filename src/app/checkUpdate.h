@@ -50,6 +50,7 @@ private:
     void fetchNextFile();
     void bytesArrived(const platform::HttpProgress& report);
     void transferEnded(const std::optional<platform::Failure>& failure);
+    [[nodiscard]] std::optional<std::string> sizeFault() const;
     void removeTemporaryFiles() const;
     void cancelDownloads();
     void secureDownloads();
@@ -63,7 +64,8 @@ private:
     const std::string xmlfile;
     contentList theList;
     std::size_t filenum = 0;
-    std::string downloadedfile;  // the temporary file being written
+    std::string downloadedfile;      // the temporary file being written
+    std::uint64_t bytesWritten = 0;  // to it
     std::shared_ptr<progress> mcProgress;
 
     platform::Handle currentStep;  // the probe, a request, or the wait for the disk

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace app {
@@ -14,10 +15,13 @@ namespace {
 /// More than any device has room for, and little enough that adding to it cannot wrap.
 constexpr std::uint64_t LARGEST_TOTAL = std::uint64_t{1} << 62U;  // bytes
 
-std::uint64_t declaredSize(const platform::XmlElement& file)
+std::optional<std::uint64_t> declaredSize(const platform::XmlElement& file)
 {
-    const double size = platform::toNumber(file.child("size").text());
-    return size > 0 ? static_cast<std::uint64_t>(std::min(size, static_cast<double>(LARGEST_TOTAL))) : 0;
+    const auto text = file.child("size").text();
+    const double size = text.empty() ? NAN : platform::toNumber(text);
+    if (!(size >= 0))
+        return std::nullopt;  // which counts as 0 in the totals
+    return static_cast<std::uint64_t>(std::min(size, static_cast<double>(LARGEST_TOTAL)));
 }
 
 }  // namespace
@@ -33,7 +37,8 @@ platform::Result<contentList> contentList::parse(std::string_view text)
     list.filesVersion = dataFile::version(files);
     for (const auto& file : files.children("file")) {
         list.filestoDownload.push_back(file.child("filename").text());
-        list.sizes.push_back(std::min(list.totalsize() + declaredSize(file), LARGEST_TOTAL));
+        list.declared.push_back(declaredSize(file));
+        list.sizes.push_back(std::min(list.totalsize() + list.declared.back().value_or(0), LARGEST_TOTAL));
     }
 
     const std::set names(list.filestoDownload.begin(), list.filestoDownload.end());

@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct contentList {
 
     [[nodiscard]] std::uint64_t totalsize() const { return sizes.back(); }
     [[nodiscard]] std::uint64_t sizeOf(std::size_t index) const { return sizes[index + 1] - sizes[index]; }
+    /// The size that the list gives the file, where it gives one that is a number.
+    [[nodiscard]] std::optional<std::uint64_t> declaredSizeOf(std::size_t index) const { return declared[index]; }
 
     /// How much of the pack is in, by the declared sizes, when that part of the file of that index is. Where
     /// no sizes are declared, every file counts the same.
@@ -27,6 +30,7 @@ struct contentList {
     double filesVersion = 0;
     std::vector<std::string> filestoDownload;
     std::vector<std::uint64_t> sizes{0};  // bytes before each file, and then in all
+    std::vector<std::optional<std::uint64_t>> declared;
 };
 
 }  // namespace app

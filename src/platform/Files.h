@@ -36,7 +36,7 @@ bool isAssetPath(std::string_view path);
 /// lie in the storage folder; folders on the way are made as needed. A change returns whether it succeeded.
 class Files {
 public:
-    static constexpr std::size_t largestRead = std::size_t{64} << 20U;  // bytes
+    static constexpr std::size_t largestRead = std::size_t{16} << 20U;  // bytes
 
     virtual ~Files() = default;
 

@@ -4,8 +4,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t largestBody = std::size_t{16} << 20U;  // bytes
-
 struct Fetch {
     std::function<void(Result<std::string>)> done;
     std::shared_ptr<Ticket> ticket;
@@ -31,12 +29,8 @@ Handle Http::fetch(const HttpRequest& request, std::function<void(Result<std::st
         if (const auto cancelled = watched.lock())
             cancelled->transfer.cancel();
     });
-    const auto onProgress = [state](const HttpProgress& progress) {
-        if (state->body.size() + progress.bytes.size() > largestBody)
-            std::shared_ptr(state)->end(Failure{"the answer is too large"});
-        else
-            state->body += progress.bytes;
-    };
+    // The transfer keeps the answer within the request's bound.
+    const auto onProgress = [state](const HttpProgress& progress) { state->body += progress.bytes; };
     const auto onEnd = [state](std::optional<Failure> failure) {
         std::shared_ptr(state)->end(failure ? Result<std::string>(*failure) : std::move(state->body));
     };

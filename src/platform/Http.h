@@ -14,10 +14,15 @@
 namespace platform {
 
 struct HttpRequest {
+    /// What an answer may hold unless the request says otherwise: more than any data file or picture needs.
+    static constexpr std::uint64_t largestAnswer = std::uint64_t{16} << 20U;  // bytes
+
     std::string url;
     std::optional<std::string> body{};  // a request with a body is a POST
     std::vector<std::pair<std::string, std::string>> headers{};
     bool acceptsAnyStatus = false;  // an answer of 400 or more is then reported like any other, and is no failure
+    /// A longer answer, announced or not, is stopped before any byte beyond this is reported, and is a failure.
+    std::uint64_t largest = largestAnswer;
 };
 
 struct HttpProgress {
@@ -45,7 +50,7 @@ public:
     /// Nothing is sent over it, so neither an answer nor a certificate counts. An invalid address cannot be reached.
     virtual Handle probe(const std::string& url, std::function<void(bool reachable)> done) = 0;
 
-    /// Like `stream`, for an answer that is wanted whole. One of more than 16 MiB is a failure.
+    /// Like `stream`, for an answer that is wanted whole.
     Handle fetch(const HttpRequest& request, std::function<void(Result<std::string>)> done);
 };
 

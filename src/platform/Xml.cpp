@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <set>
 #include <sstream>
@@ -33,6 +34,38 @@ bool hasSoundReferences(std::string_view text)
             return false;
     }
     return true;
+}
+
+/// Whether elements nest deeper than the limit, told from the text alone. The parser builds its whole tree first,
+/// at many times the size of the text, so a deep document must be refused before it is parsed. This only counts
+/// tags; whether they are well-formed is the parser's to tell.
+bool nestsTooDeeply(std::string_view text)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> skipped{
+        {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}}};
+    int depth = 0;
+    for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
+        const auto rest = text.substr(at);
+        const auto* const span = std::find_if(skipped.begin(), skipped.end(),
+                                              [rest](const auto& pair) { return rest.starts_with(pair.first); });
+        if (span != skipped.end()) {
+            at = text.find(span->second, at + span->first.size());
+            at = at == std::string_view::npos ? at : at + span->second.size();
+            continue;
+        }
+        const bool closes = rest.starts_with("</");
+        char quote = 0;
+        for (++at; at < text.size() && (quote != 0 || text[at] != '>'); ++at) {
+            if (text[at] == '"' || text[at] == '\'') {
+                quote = quote == 0 ? text[at] : (quote == text[at] ? 0 : quote);
+            }
+        }
+        const bool isEmpty = at < text.size() && text[at - 1] == '/';
+        depth += closes ? -1 : (isEmpty ? 0 : 1);
+        if (depth > deepestNesting + 1)  // the root element is at depth 0 of the walk below
+            return true;
+    }
+    return false;
 }
 
 /// Finds what the parser lets pass although it is not well-formed. Walks a document whose references are unexpanded.
@@ -67,8 +100,12 @@ private:
 
 std::string findFault(std::string_view text)
 {
+    if (text.size() > XmlElement::largestText)
+        return "too large to be read";
     if (text.find('\0') != std::string_view::npos)
         return "a null character";
+    if (nestsTooDeeply(text))
+        return "nested too deeply";
     pugi::xml_document raw;
     const auto options = (pugi::parse_default | pugi::parse_fragment) & ~pugi::parse_escapes;
     if (const auto result = raw.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8); !result)

@@ -3,6 +3,7 @@
 
 #include "platform/Result.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace platform {
 class XmlElement {
 public:
     XmlElement() = default;
+
+    /// Many times the largest document that the app reads, and little enough that its tree fits in memory.
+    static constexpr std::size_t largestText = std::size_t{1} << 20U;  // bytes
 
     /// The root element, or why the text is not well-formed.
     static Result<XmlElement> parse(std::string_view text);

@@ -4,6 +4,7 @@
 #include "support/HostTest.h"
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -77,6 +78,57 @@ TEST_F(Disk, NoPathLeadsOutOfItsFolder)
     EXPECT_TRUE(stores.flush("../secret", Json::object()));
     EXPECT_FALSE(fs::exists(setup.dataFolder / "secret.json"));
     EXPECT_EQ(support::readFile(secret), "kept");
+}
+
+// A link where a file or a folder of the app's should be is damage: the app replaces the link itself, and never
+// writes, truncates or deletes through it.
+TEST_F(Disk, NothingOutsideTheDataFolderChangesThroughALink)
+{
+    const fs::path outside = folder.path / "outside";
+    const auto untouched = [&outside] {
+        return support::readFile(outside / "kept") == "theirs"
+               && std::distance(fs::directory_iterator(outside), fs::directory_iterator()) == 1;
+    };
+    putPackaged("assets/p", "packaged");
+    struct Case {
+        const char* linked;  // below the data folder, to `outside` or to the file in it
+        bool b_toFolder;
+        std::function<bool()> change;
+    };
+    const std::vector<Case> cases{
+        {"trash", true, [this] { return host::DiskFiles(setup.assetFolder, setup.dataFolder).removeFolder("x"); }},
+        {"stores", true,
+         [this] {
+             return stores.flush("appinfo", Json{{"a", 1}});
+         }},
+        {"stores/appinfo.json", false,
+         [this] {
+             return stores.flush("appinfo", Json{{"a", 1}});
+         }},
+        {"storage", true, [this] { return files.write("kept", "new"); }},
+        {"storage/adImages/page.html", false, [this] { return files.write("adImages/page.html", "new"); }},
+        {"storage/assets", true, [this] { return files.write("assets/kept", "new") && files.append("assets/b", "x"); }},
+        {"storage/assets", true, [this] { return files.remove("assets/kept"); }},
+        {"storage/assets", true, [this] { return files.removeFolder("assets"); }},
+        {"storage/assets/kept", false, [this] { return files.copy(packageFile("assets/p"), "assets/kept"); }},
+        {"storage/assets/kept", false, [this] { return files.append("assets/kept", "x"); }},
+        {"storage/assets/kept", false, [this] { return files.remove("assets/kept"); }},
+        {"storage/assets/kept", false,
+         [this] { return files.append("assets/new", "x") && files.rename("assets/new", "assets/kept"); }},
+    };
+    for (const auto& [linked, b_toFolder, change] : cases) {
+        SCOPED_TRACE(linked);
+        support::writeFile(outside / "kept", "theirs");
+        const fs::path link = setup.dataFolder / linked;
+        fs::remove_all(link);
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(b_toFolder ? outside : outside / "kept", link);
+
+        EXPECT_TRUE(change());
+        EXPECT_TRUE(untouched());
+        EXPECT_FALSE(fs::is_symlink(link)) << "the link has been replaced or removed";
+    }
+    EXPECT_EQ(stores.open("appinfo"), (Json{{"a", 1}}));
 }
 
 TEST_F(Disk, AddressesLeadBackToTheirFilesAndToNothingElse)

@@ -71,6 +71,13 @@ auto pass(Function& ours, const char* name, File file, Rest... rest)
     return fails(name, file) ? -1 : real(ours, name)(file, rest...);
 }
 
+/// The optional third argument of an open.
+mode_t modeOf(int flags, std::va_list rest)
+{
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    return creates ? va_arg(rest, mode_t) : 0;
+}
+
 }  // namespace
 
 FileCalls::FileCalls(const std::vector<fs::path>& folders, Judge judge)
@@ -93,14 +100,24 @@ using faults::real;
 // The linker prefers these to the library's, also for the calls that Qt and the C++ library make.
 extern "C" {
 
+// Qt calls the first, and the app's own code the second.
+
 int open64(const char* path, int flags, ...)
 {
     std::va_list rest;
     va_start(rest, flags);
-    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
-    const mode_t mode = creates ? va_arg(rest, mode_t) : 0;
+    const mode_t mode = faults::modeOf(flags, rest);
     va_end(rest);
     return pass(open64, __func__, path, flags, mode);
+}
+
+int open(const char* path, int flags, ...)
+{
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = faults::modeOf(flags, rest);
+    va_end(rest);
+    return pass(open, __func__, path, flags, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode)

@@ -12,7 +12,7 @@ using Replacement = support::HostTest;
 TEST_F(Replacement, ThatFailsAtAnyStepSaysSoAndKeepsTheOldFile)
 {
     host();
-    for (const std::string_view step : {"open64", "write", "fsync", "rename"}) {
+    for (const std::string_view step : {"open", "write", "fsync", "rename"}) {
         putStored("file", "old");
         {
             const FileCalls watch({std::filesystem::canonical(setup.dataFolder)},

@@ -43,12 +43,17 @@ protected:
     /// A new process, up to the moment when its list has heard from the server.
     updatingCrossSells& start()
     {
+        begin();
+        host().awaitAnswers();
+        return *app::mainBase::theupdatingCrossSells;
+    }
+
+    void begin()
+    {
         startBare();
         app::mainBase::loadData();
         app::resizeForAndroid::b_AndroidLabel = "android1";
         app::mainBase::theupdatingCrossSells = platform::makeOwned<updatingCrossSells>();
-        host().awaitAnswers();
-        return *app::mainBase::theupdatingCrossSells;
     }
 
     void offer(const std::string& text) { services.answerWith(listName, text); }
@@ -180,6 +185,63 @@ TEST_F(Adverts, AFailingPictureHasTheListReadAgainOnlyOnce)
     EXPECT_FALSE(adverts.problemDownloadingXML);
     EXPECT_THAT(ready(), ElementsAre("b"));
     EXPECT_EQ(settings::adUpdated, 1);
+}
+
+std::string manyAdverts(int count)
+{
+    std::string adverts;
+    for (int index = 0; index < count; ++index)
+        adverts += advert("ad" + std::to_string(index));
+    return list(2, adverts);
+}
+
+TEST_F(Adverts, PicturesComeAFewAtATime)
+{
+    offer(manyAdverts(12));
+    for (int index = 0; index < 12; ++index) {
+        for (const char* size : {"1s", "1l"})
+            services.put("/qvoupdate/infant/ad" + std::to_string(index) + size + ".png", "a picture");
+    }
+    services.stall(".png");
+    begin();
+    ASSERT_TRUE(awaitRequests(".png", updateManager::MOST_AT_ONCE));
+    host().run(1s);
+    EXPECT_EQ(services.received(".png").size(), updateManager::MOST_AT_ONCE);
+
+    services.behave();
+    host().run(10s);
+    EXPECT_EQ(services.received(".png").size(), 24U);
+    EXPECT_EQ(ready().size(), 12U);
+}
+
+// Neither one picture nor a whole list of them can take more than its share of the memory and of the disk.
+TEST_F(Adverts, EachPictureAndTheirSetHaveACeiling)
+{
+    struct Case {
+        const char* shape;
+        std::uint64_t pictureSize;
+        int adverts;
+    };
+    const std::vector<Case> cases{
+        {"one picture too large", updateManager::LARGEST_PICTURE + 1, 1},
+        {"together too large", updateManager::LARGEST_PICTURE - 1, 12},
+    };
+    const auto cache = setup.dataFolder / "storage/adImages";
+    for (const auto& [shape, pictureSize, adverts] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove_all(cache);
+        services.answerWith(".png", std::string(pictureSize, 'p'));
+        offer(manyAdverts(adverts));
+        start();
+        host().run(10s);
+        std::uint64_t saved = 0;
+        std::error_code noCache;
+        for (const auto& file : std::filesystem::directory_iterator(cache, noCache))
+            saved += file.path().extension() == ".png" ? file.file_size() : 0;
+        EXPECT_LE(saved, updateManager::LARGEST_SET);
+        EXPECT_LT(ready().size(), static_cast<std::size_t>(adverts));
+        EXPECT_EQ(settings::adUpdated, 1);
+    }
 }
 
 TEST_F(Adverts, AStalledPictureHoldsTheMenuBackOnlyForAWhile)

@@ -351,6 +351,49 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
     expectMenuWithoutPack();
 }
 
+// A proxy or an early close can cut a file short and still send an honest length; a server can send more than the list
+// declares, or send without end. Each is a failed download that leaves the old pack as it was.
+TEST_F(ContentPack, AFileOfAnotherSizeThanDeclaredFailsTheRunAndInstallsNothing)
+{
+    struct Case {
+        const char* shape;
+        std::string declared;  // of "assets/deep/b.bin", which has 300 bytes
+        bool b_withoutEnd;
+    };
+    const std::vector<Case> cases{
+        {"shorter, with its own length", "301", false},
+        {"longer, with its own length", "299", false},
+        {"without end", "300", true},
+        {"without end, and no size declared", "", true},
+    };
+    startBare();
+    faults.freeSpace = 1U << 30U;
+    for (const auto& [shape, declared, b_withoutEnd] : cases) {
+        SCOPED_TRACE(shape);
+        for (const auto& file : threeFiles)
+            putStored(file.first, "old");
+        services.behave();
+        if (b_withoutEnd)
+            services.sendWithoutEnd("b.bin");
+        for (const auto& [name, bytes] : threeFiles)
+            services.put(languagePath("us", "content/" + name), bytes);
+        publishList(
+            list(entry("assets/a.bin", "100") + entry("assets/deep/b.bin", declared) + entry("assets/empty.bin", "0")));
+
+        EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+        EXPECT_EQ(settings::videosVersion, 1);
+        for (const auto& file : threeFiles)
+            EXPECT_EQ(stored(file.first), "old");
+        EXPECT_THAT(packFiles(), ElementsAre("a.bin", "a.bindup", "deep/b.bin", "empty.bin"))
+            << "the file that failed is gone";
+        EXPECT_TRUE(services.received("empty.bin").empty());
+    }
+    services.behave();
+    publish(threeFiles);
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(threeFiles);
+}
+
 TEST_F(ContentPack, AFailedWriteKeepsItsTemporaryFileUntilTheNextRunStartsItAfresh)
 {
     publish(threeFiles);

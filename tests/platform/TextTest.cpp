@@ -105,4 +105,48 @@ TEST(Json, RefusesIllFormedAndBottomlessText)
         EXPECT_FALSE(parseJson(text));
 }
 
+std::string nestedElements(int depth, const std::string& inside = "")
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += "<a>";
+    text += inside;
+    for (int level = 0; level < depth; ++level)
+        text += "</a>";
+    return text;
+}
+
+// Both readers refuse a text that is too deep or too large before it becomes a tree many times its size.
+TEST(Readers, RefuseTooDeepOrTooLargeTextBeforeBuildingItsTree)
+{
+    const auto padded = [](std::string text, std::size_t size) { return text.append(size - text.size(), ' '); };
+    const std::vector<std::pair<std::string, const char*>> json{
+        {std::string(64, '[') + std::string(64, ']'), nullptr},
+        {std::string(65, '[') + std::string(65, ']'), "nested too deeply"},
+        {std::string(3 << 20, '['), "nested too deeply"},
+        {R"({"a":)" + std::string(70, '[') + "1" + std::string(70, ']') + "}", "nested too deeply"},
+        {padded("[1]", platform::largestJson), nullptr},
+        {padded("[1]", platform::largestJson + 1), "too large to be read"},
+    };
+    for (const auto& [text, refusal] : json) {
+        const auto parsed = parseJson(text);
+        EXPECT_EQ(parsed ? "" : parsed.error(), refusal ? refusal : "") << text.substr(0, 80);
+    }
+
+    const std::vector<std::pair<std::string, const char*>> xml{
+        {nestedElements(257), nullptr},
+        {nestedElements(258), "nested too deeply"},
+        {nestedElements(2, "<b x='>'/><!-- <a><a> --><![CDATA[" + std::string(600, '<') + "a>]]>" + "<?p <a>?>"),
+         nullptr},
+        {nestedElements(100'000), "nested too deeply"},
+        {padded("<a/>", XmlElement::largestText), nullptr},
+        {padded("<a/>", XmlElement::largestText + 1), "too large to be read"},
+    };
+    for (const auto& [text, refusal] : xml) {
+        const auto parsed = XmlElement::parse(text);
+        EXPECT_EQ(parsed ? "" : parsed.error(), refusal ? "not well-formed XML: " + std::string(refusal) : "")
+            << text.substr(0, 80);
+    }
+}
+
 }  // namespace

@@ -48,6 +48,8 @@ public:
     void answerWith(const std::string& pathEnd, const std::string& body) { addRule(pathEnd, "body", body); }
     void redirect(const std::string& pathEnd, const std::string& address) { addRule(pathEnd, "redirect", address); }
     void cutAfter(const std::string& pathEnd, std::size_t bytes) { addRule(pathEnd, "cut_after", bytes); }
+    /// Sends the answer over and over without announcing a length, for as long as the client reads.
+    void sendWithoutEnd(const std::string& pathEnd) { addRule(pathEnd, "endless", true); }
     /// These two go on when `behave` is called.
     void stall(const std::string& pathEnd) { addRule(pathEnd, "stall", true); }
     void stallAfter(const std::string& pathEnd, std::size_t bytes) { addRule(pathEnd, "stall_after", bytes); }

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/Xml.h"
 #include "stage/Loader.h"
 
 namespace app::playTips {
@@ -119,7 +120,9 @@ void playtipsloader::downloadXML()
     if (b_destroyed)
         return;
     const auto folder = settings::theURL + settings::updateDownloadFolder + '/' + settings::Language;
-    thedownloader.download(folder + "/webupdates/info_google.xml", DOWNLOAD_ID, true, true);
+    // A larger file would not be read.
+    thedownloader.download(folder + "/webupdates/info_google.xml", DOWNLOAD_ID, true, true,
+                           platform::XmlElement::largestText);
 }
 
 void playtipsloader::imageDownloaded(const std::string& /*address*/, const std::string& /*id*/)

@@ -24,7 +24,7 @@ struct Content {
     std::shared_ptr<const std::string> mp3;  // kept only for a speaker
 };
 
-platform::Result<Content> readContent(platform::Files& files, const platform::File& file, bool audible)
+platform::Result<Content> readMp3(platform::Files& files, const platform::File& file, bool audible)
 {
     auto bytes = files.read(file);
     if (!bytes)
@@ -33,6 +33,19 @@ platform::Result<Content> readContent(platform::Files& files, const platform::Fi
     if (!length)
         return platform::Failure{"is not an MP3 file"};
     return Content{*length, audible ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr};
+}
+
+/// A downloaded sound that is damaged gives way to the packaged one of its path, as a downloaded movie does.
+platform::Result<Content> readContent(platform::Files& files, const platform::File& file, bool audible)
+{
+    auto content = readMp3(files, file, audible);
+    if (content || file.folder != platform::Folder::storage || !platform::isAssetPath(file.path))
+        return content;
+    auto packaged = readMp3(files, platform::packageFile(file.path), audible);
+    if (!packaged)
+        return content;
+    platform::logError("the downloaded " + file.path + " " + content.error() + ", and the packaged one plays");
+    return packaged;
 }
 
 Microseconds playingTime(Microseconds length, const platform::PlayOptions& options)

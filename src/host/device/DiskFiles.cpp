@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QUuid>
 
-#include <fstream>
-
 namespace host {
 
 namespace fs = std::filesystem;
@@ -27,27 +25,34 @@ fs::path tidied(const fs::path& folder)
 
 DiskFiles::DiskFiles(const fs::path& assetFolder, const fs::path& dataFolder)
     : assets(tidied(assetFolder))
-    , storage(tidied(dataFolder) / "storage")
-    , trash(tidied(dataFolder) / "trash")
+    , data(tidied(dataFolder))
+    , storage{data, "storage"}
+    , trash{data, "trash"}
 {
     disk::createFolder(storage);
+    // Where the trash is a link this replaces the link, so that only what this app put there is emptied.
     std::error_code error;
-    for (const auto& leftover : fs::directory_iterator(trash, error))
-        eraseInBackground(leftover);
+    if (fs::exists(fs::symlink_status(trash.path(), error)))
+        disk::createFolder(trash);
+    for (const auto& leftover : fs::directory_iterator(trash.path(), error))
+        eraseInBackground({data, trash.below / leftover.path().filename()});
 }
 
 std::optional<fs::path> DiskFiles::locate(const File& file) const
 {
-    if (file.folder == platform::Folder::storage)
-        return locate(file.path);
+    if (file.folder == platform::Folder::storage) {
+        const auto found = place(file.path);
+        return found ? std::optional(found->path()) : std::nullopt;
+    }
     if (file.path != packageRoot && !platform::isAssetPath(file.path))
         return std::nullopt;
     return assets.native() + file.path.substr(packageRoot.size());
 }
 
-std::optional<fs::path> DiskFiles::locate(const std::string& storagePath) const
+std::optional<disk::Place> DiskFiles::place(const std::string& storagePath) const
 {
-    return platform::isConfined(storagePath) ? std::optional(storage / storagePath) : std::nullopt;
+    return platform::isConfined(storagePath) ? std::optional(disk::Place{data, storage.below / storagePath})
+                                             : std::nullopt;
 }
 
 bool DiskFiles::exists(const File& file)
@@ -65,94 +70,81 @@ platform::Result<std::string> DiskFiles::read(const File& file)
 
 bool DiskFiles::write(const std::string& path, std::string_view bytes)
 {
-    const auto place = locate(path);
-    return place && disk::replace(*place, bytes);
+    const auto found = place(path);
+    return found && disk::replace(*found, bytes);
 }
 
 bool DiskFiles::append(const std::string& path, std::string_view bytes)
 {
-    const auto place = locate(path);
-    if (!place || !disk::createFolder(place->parent_path()))
-        return false;
-    std::ofstream output(*place, std::ios::binary | std::ios::app);
-    output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    output.close();
-    return output.good();
+    const auto found = place(path);
+    return found && disk::append(*found, bytes);
 }
 
 bool DiskFiles::copy(const File& from, const std::string& to)
 {
     const auto original = locate(from);
-    const auto place = locate(to);
-    return original && place && disk::replaceWithCopy(*place, *original);
+    const auto found = place(to);
+    return original && found && disk::replaceWithCopy(*found, *original);
 }
 
 bool DiskFiles::sync(const std::string& path)
 {
-    const auto place = locate(path);
-    return place && disk::sync(*place);
+    const auto found = place(path);
+    return found && disk::sync(*found);
 }
 
 bool DiskFiles::rename(const std::string& from, const std::string& to)
 {
-    const auto original = locate(from);
-    const auto place = locate(to);
-    return original && place && disk::replaceByMoving(*place, *original);
+    const auto original = place(from);
+    const auto found = place(to);
+    return original && found && disk::replaceByMoving(*found, *original);
 }
 
 bool DiskFiles::remove(const std::string& path)
 {
-    std::error_code error;
-    const auto place = locate(path);
-    return place && (fs::remove(*place, error) || !fs::exists(*place, error));
+    const auto found = place(path);
+    return found && disk::remove(*found);
 }
 
 bool DiskFiles::createFolder(const std::string& path)
 {
-    const auto place = locate(path);
-    return place && disk::createFolder(*place);
+    const auto found = place(path);
+    return found && disk::createFolder(*found);
 }
 
 bool DiskFiles::removeFolder(const std::string& path)
 {
-    const auto place = locate(path);
-    if (!place)
+    const auto found = place(path);
+    if (!found)
         return false;
-    std::error_code error;
-    if (!fs::exists(*place, error))
-        return true;
-    const fs::path doomed = trash / QUuid::createUuid().toString(QUuid::Id128).toStdString();
-    disk::createFolder(trash);
-    fs::rename(*place, doomed, error);
-    if (!error)
-        eraseInBackground(doomed);
-    return !error;
+    const disk::Place doomed{data, trash.below / QUuid::createUuid().toString(QUuid::Id128).toStdString()};
+    if (!disk::moveAside(*found, doomed))
+        return false;
+    eraseInBackground(doomed);
+    return true;
 }
 
-void DiskFiles::eraseInBackground(const fs::path& folder)
+void DiskFiles::eraseInBackground(const disk::Place& folder)
 {
     const std::lock_guard lock(erasuresMutex);
     std::erase_if(erasures, [](const auto& erasure) {
         return erasure.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
     });
-    erasures.push_back(std::async(std::launch::async, [folder] {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }));
+    erasures.push_back(std::async(std::launch::async, [folder] { disk::removeAll(folder); }));
 }
 
 void DiskFiles::excludeFromBackup(const std::string& path)
 {
-    if (const auto place = locate(path))
-        disk::excludeFromBackup(*place);
+    if (const auto found = place(path))
+        disk::excludeFromBackup(*found);
 }
 
 std::uint64_t DiskFiles::freeSpace(const std::string& path)
 {
     // The storage folder is one volume, so a folder that is yet to be made has the same room as its root.
     std::error_code error;
-    const auto space = fs::space(storage, error);
-    return error || !locate(path) ? 0 : space.available;
+    const auto space = fs::space(storage.path(), error);
+    return error || !place(path) ? 0 : space.available;
 }
 
 std::string DiskFiles::url(const File& file)
@@ -167,7 +159,7 @@ std::optional<File> DiskFiles::fromUrl(std::string_view url)
         const std::string start = std::string(fileScheme) + folder.native() + '/';
         return std::string(url.starts_with(start) ? url.substr(start.size()) : "");
     };
-    for (const File& file : {platform::storageFile(below(storage)),
+    for (const File& file : {platform::storageFile(below(storage.path())),
                              platform::packageFile(std::string(packageRoot) + '/' + below(assets))}) {
         if (locate(file))
             return file;

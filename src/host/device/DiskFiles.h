@@ -1,6 +1,7 @@
 // The package and the storage folder on a real disk.
 #pragma once
 
+#include "host/device/Disk.h"
 #include "platform/Files.h"
 
 #include <filesystem>
@@ -32,12 +33,13 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::filesystem::path> locate(const platform::File& file) const;
-    [[nodiscard]] std::optional<std::filesystem::path> locate(const std::string& storagePath) const;
-    void eraseInBackground(const std::filesystem::path& folder);
+    [[nodiscard]] std::optional<disk::Place> place(const std::string& storagePath) const;
+    void eraseInBackground(const disk::Place& folder);
 
     const std::filesystem::path assets;
-    const std::filesystem::path storage;
-    const std::filesystem::path trash;  // where removed folders wait to be emptied
+    const std::filesystem::path data;
+    const disk::Place storage;
+    const disk::Place trash;  // where removed folders wait to be emptied
 
     std::mutex erasuresMutex;
     std::vector<std::future<void>> erasures;  // waited for at the end

@@ -9,23 +9,28 @@
 namespace host {
 
 DiskStores::DiskStores(const std::filesystem::path& dataFolder)
-    : folder(dataFolder / "stores")
+    : dataFolder(dataFolder)
 {
 }
 
-std::filesystem::path DiskStores::fileOf(const std::string& name) const
+disk::Place DiskStores::fileOf(const std::string& name) const
 {
     // Escaped, so that no name leads out of the folder.
-    return folder / (QByteArray::fromStdString(name).toPercentEncoding().toStdString() + ".json");
+    return {dataFolder, "stores/" + QByteArray::fromStdString(name).toPercentEncoding().toStdString() + ".json"};
 }
 
 nlohmann::json DiskStores::open(const std::string& name)
 {
-    if (const auto text = disk::read(fileOf(name))) {
+    const auto file = fileOf(name);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file.path(), error)))
+        return nlohmann::json::object();
+    // A store is never larger than the reader takes, so a larger file is as damaged as one that does not parse.
+    if (const auto text = disk::read(file.path(), platform::largestJson)) {
         if (auto properties = platform::parseJson(*text); properties && properties->is_object())
             return std::move(*properties);
-        platform::logError("the store \"" + name + "\" is corrupt and starts empty");
     }
+    platform::logError("the store \"" + name + "\" is corrupt and starts empty");
     return nlohmann::json::object();
 }
 
@@ -36,6 +41,7 @@ bool DiskStores::flush(const std::string& name, const nlohmann::json& properties
 
 void DiskStores::excludeFromBackup()
 {
+    const disk::Place folder{dataFolder, "stores"};
     disk::createFolder(folder);
     disk::excludeFromBackup(folder);
 }

@@ -1,6 +1,7 @@
 // The key-value stores on a real disk: one JSON file each.
 #pragma once
 
+#include "host/device/Disk.h"
 #include "platform/Stores.h"
 
 #include <filesystem>
@@ -17,9 +18,9 @@ public:
     void excludeFromBackup() override;
 
 private:
-    [[nodiscard]] std::filesystem::path fileOf(const std::string& name) const;
+    [[nodiscard]] disk::Place fileOf(const std::string& name) const;
 
-    const std::filesystem::path folder;
+    const std::filesystem::path dataFolder;
 };
 
 }  // namespace host

@@ -92,8 +92,14 @@ Handle NetworkHttp::begin(const platform::HttpRequest& request, bool isProbe, pl
                 report(*transfer);
         });
     };
-    const auto onPiece = [this, deliver](std::string bytes, std::optional<std::uint64_t> total) {
-        deliver([this, bytes = std::move(bytes), total](Transfer& transfer) {
+    const auto onPiece = [this, deliver, largest = request.largest](std::string bytes,
+                                                                    std::optional<std::uint64_t> total) {
+        deliver([this, bytes = std::move(bytes), total, largest](Transfer& transfer) {
+            if (transfer.loaded + bytes.size() > largest || total.value_or(0) > largest) {
+                network->abort(transfer.id);
+                end(transfer, Failure{"the answer is longer than " + std::to_string(largest) + " bytes"});
+                return;
+            }
             network->resume(transfer.id);
             transfer.loaded += bytes.size();
             if (transfer.listener.onProgress)

@@ -9,7 +9,6 @@ namespace stage::reading {
 namespace {
 
 constexpr int formatVersion = 1;
-constexpr std::size_t largestFile = std::size_t{8} << 20U;  // bytes
 constexpr int mostFrames = 20'000;
 constexpr int deepestNesting = 32;
 constexpr int mostInstances = 20'000;
@@ -81,9 +80,10 @@ MovieReader::Document& MovieReader::open(const platform::File& file)
 
 std::string MovieReader::bytesOf(const platform::File& file)
 {
+    // The JSON reader refuses a file larger than it takes.
     auto bytes = files.read(file);
-    if (!bytes || bytes->size() > largestFile)
-        throw MovieError(file.path + ": " + (bytes ? "too large" : bytes.error()));
+    if (!bytes)
+        throw MovieError(file.path + ": " + bytes.error());
     return std::move(*bytes);
 }
 

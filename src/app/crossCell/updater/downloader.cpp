@@ -15,18 +15,22 @@ constexpr int LAUNCH_NUM_AFTER_DOWNLOAD = 3;
 
 }  // namespace
 
-void downloader::download(const std::string& url, const std::string& id, bool b_allow, bool b_force)
+void downloader::download(const std::string& url, const std::string& id, bool b_allow, bool b_force,
+                          std::uint64_t largest)
 {
     globalSettings::launchNum = LAUNCH_NUM_AFTER_DOWNLOAD;
     destroy();
     theId = id;
+    savedBytes = 0;
     const auto thefilename = url.substr(url.rfind('/') + 1);
     downloadFile = CACHE_FOLDER + thefilename;
 
     if (!platform::isConfined(thefilename)) {
         urlStream = platform::after({}, [this] { reportProblem("downloader:the address names no file"); });
     } else if (b_allow && (b_force || !platform::files().exists(platform::storageFile(downloadFile)))) {
-        urlStream = platform::http().fetch({url}, std::bind_front(&downloader::answered, this));
+        platform::HttpRequest request{url};
+        request.largest = largest;
+        urlStream = platform::http().fetch(request, std::bind_front(&downloader::answered, this));
         if (!urlStream)
             platform::logError("downloader: cannot request " + url);
     } else {
@@ -48,6 +52,7 @@ void downloader::answered(const platform::Result<std::string>& bytes)
         reportProblem("downloader:downloaded file could not be saved");
     } else {
         platform::files().excludeFromBackup(downloadFile);
+        savedBytes = bytes->size();
         reportFile();
     }
 }

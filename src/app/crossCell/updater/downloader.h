@@ -2,7 +2,10 @@
 #pragma once
 
 #include "app/crossCell/updater/callbacks.h"
+#include "platform/Http.h"
 #include "platform/Result.h"
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -19,8 +22,13 @@ public:
     }
 
     /// Replaces a download that is running. When no request is needed, or none is allowed, the owner hears of the
-    /// cache file before this returns; a failure always arrives later.
-    void download(const std::string& url, const std::string& id, bool b_allow = true, bool b_force = false);
+    /// cache file before this returns; a failure always arrives later. An answer longer than `largest` fails.
+    void download(const std::string& url, const std::string& id, bool b_allow = true, bool b_force = false,
+                  std::uint64_t largest = platform::HttpRequest::largestAnswer);
+
+    /// What the last download brought: 0 for a cached file, and until it has been saved.
+    [[nodiscard]] std::uint64_t bytesSaved() const { return savedBytes; }
+    [[nodiscard]] const std::string& currentId() const { return theId; }
 
     [[nodiscard]] std::optional<std::string> getFileContents() const;
 
@@ -36,6 +44,7 @@ private:
     std::string theId;
     std::string downloadFile;  // in the storage folder
     platform::Handle urlStream;
+    std::uint64_t savedBytes = 0;
 };
 
 }  // namespace app::crossCell::updater

@@ -9,8 +9,37 @@ namespace app::crossCell::updater {
 
 void updateManager::downloadImage(const std::string& url, bool b_force, const std::string& id)
 {
-    lstdownloaders.push_back(platform::makeOwned<downloader>(*this));
-    lstdownloaders.back()->download(url, id, true, b_force);
+    waiting.push_back({url, id, b_force});
+    startWaiting();
+}
+
+/// Every picture would otherwise be fetched at once, each held whole in memory until it is saved.
+void updateManager::startWaiting()
+{
+    while (running < MOST_AT_ONCE && !waiting.empty()) {
+        const download next = std::move(waiting.front());
+        waiting.pop_front();
+        // Once the set has used its ceiling, a picture may bring nothing, and so fails unless it is cached.
+        const std::uint64_t share = std::min(LARGEST_PICTURE, LARGEST_SET - setBytes);
+        ++running;
+        setBytes += share;
+        lstdownloaders.push_back({platform::makeOwned<downloader>(*this), share});
+        lstdownloaders.back().loader->download(next.url, next.id, true, next.b_force, share);
+    }
+}
+
+void updateManager::settle(const std::string& id)
+{
+    const auto entry = std::find_if(lstdownloaders.begin(), lstdownloaders.end(), [&id](const transfer& candidate) {
+        return candidate.b_running && candidate.loader->currentId() == id;
+    });
+    if (entry == lstdownloaders.end())
+        return;
+    entry->b_running = false;
+    --running;
+    setBytes -= entry->share - std::min(entry->share, entry->loader->bytesSaved());
+    if (running == 0 && waiting.empty())
+        setBytes = 0;  // the set is complete, and the next may take as much
 }
 
 void updateManager::loadImage(const std::string& path, const std::string& id, bool internalAsset, bool b_isSwf)
@@ -62,16 +91,21 @@ void updateManager::stopLoading()
 
 void updateManager::destroy(bool b_clearImages)
 {
-    for (const auto& download : lstdownloaders)
-        download->destroy();
+    for (const auto& entry : lstdownloaders)
+        entry.loader->destroy();
     lstdownloaders.clear();
+    waiting.clear();
+    running = 0;
+    setBytes = 0;
     if (b_clearImages)
         clearLoadedImages();
 }
 
 void updateManager::imageDownloaded(const std::string& address, const std::string& id)
 {
+    settle(id);
     theupdateCallback.downloadingDone(address, id, false);
+    startWaiting();
 }
 
 void updateManager::imageLoaded(const stage::DisplayObjectPtr& picture, const std::string& id,
@@ -84,7 +118,9 @@ void updateManager::imageLoaded(const stage::DisplayObjectPtr& picture, const st
 
 void updateManager::problemError(const std::string& message, const std::string& id)
 {
+    settle(id);
     theupdateCallback.problemError(message, id);
+    startWaiting();
 }
 
 }  // namespace app::crossCell::updater

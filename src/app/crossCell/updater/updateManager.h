@@ -4,6 +4,8 @@
 #include "app/crossCell/updater/callbacks.h"
 #include "platform/Owned.h"
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,12 @@ public:
     {
     }
 
-    /// Without `b_force`, a cached file is reported before this returns.
+    /// A few transfers at a time, and within a ceiling for each and for the whole set.
+    static constexpr std::size_t MOST_AT_ONCE = 3;
+    static constexpr std::uint64_t LARGEST_PICTURE = std::uint64_t{4} << 20U;  // bytes
+    static constexpr std::uint64_t LARGEST_SET = std::uint64_t{32} << 20U;     // bytes, until the pool is idle
+
+    /// Without `b_force`, a cached file is reported before this returns, unless transfers are waiting.
     void downloadImage(const std::string& url, bool b_force = true, const std::string& id = {});
     void loadImage(const std::string& path, const std::string& id, bool internalAsset = false, bool b_isSwf = false);
 
@@ -43,6 +50,21 @@ public:
     void problemError(const std::string& message, const std::string& id) override;
 
 private:
+    struct download {
+        std::string url;
+        std::string id;
+        bool b_force = true;
+    };
+    struct transfer {
+        platform::Owned<downloader> loader;
+        std::uint64_t share = 0;  // bytes of the set's ceiling that it may take
+        bool b_running = true;
+    };
+
+    void startWaiting();
+    /// Gives back what the transfer for that id did not take.
+    void settle(const std::string& id);
+
     struct imageEntry {
         std::string id;
         platform::Owned<imageLoader> loader;
@@ -53,7 +75,10 @@ private:
     [[nodiscard]] int getIndexInList(const std::string& id) const;
 
     updateCallBack& theupdateCallback;
-    std::vector<platform::Owned<downloader>> lstdownloaders;
+    std::vector<transfer> lstdownloaders;
+    std::deque<download> waiting;
+    std::size_t running = 0;
+    std::uint64_t setBytes = 0;  // saved or allowed to running transfers, since the pool was last idle
     std::vector<imageEntry> lstimageLoaders;
 };
 

@@ -7,6 +7,7 @@
 #include "app/restoredAtLaunch.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/Xml.h"
 #include "stage/Loader.h"
 
 #include <algorithm>
@@ -91,7 +92,8 @@ void updatingCrossSells::downloadXML()
 void updatingCrossSells::requestList()
 {
     const auto cross_sellfile = "apps/" + globalSettings::Language + "/webupdates/" + globalSettings::AppID + ".xml";
-    thedownloader.download(globalSettings::theURL + cross_sellfile, LIST_ID, true, true);
+    thedownloader.download(globalSettings::theURL + cross_sellfile, LIST_ID, true, true,
+                           platform::XmlElement::largestText);  // a larger list would not be read
 }
 
 void updatingCrossSells::imageDownloaded(const std::string& /*address*/, const std::string& /*id*/)
