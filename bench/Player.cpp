@@ -76,7 +76,7 @@ void Player::returnToMenu()
     require(run.state()["position"] == "mommyMenu1", "return to the menu");
 }
 
-void Player::playCycle()
+void Player::playCycle(int scenes)
 {
     do {
         const int scene = shownScene;
@@ -86,7 +86,7 @@ void Player::playCycle()
             tap(nextTarget(scene % 2 == 1 && taps >= tapsBeforeTheArrow));
             watch(framesBetweenTaps);
         }
-    } while (shownScene != 0);
+    } while (shownScene != 0 && --scenes > 0);
 }
 
 void Player::hurryOn()
@@ -124,7 +124,7 @@ void Player::measure(const std::function<void()>& event, bool isPress)
 {
     const unsigned revision = shownRevision;
     const double handling = millisecondsOf(event);
-    const double painting = millisecondsOf([this] { shownRevision = run.host().paint().revision; });
+    const double painting = millisecondsOf([this] { shownRevision = paintFrame(); });
     const bool painted = shownRevision != revision;
     if (painted)
         timings.paints.push_back(painting);
@@ -141,6 +141,11 @@ void Player::measure(const std::function<void()>& event, bool isPress)
     carryOn(changeSoFar, !isPress, timings.sceneChanges);
     if (const int scene = sceneIndex(); std::exchange(shownScene, scene) != scene)
         changeSoFar = handling + painting;
+}
+
+[[gnu::noinline]] unsigned Player::paintFrame()
+{
+    return run.host().paint().revision;
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
 #include <vector>
 
 namespace bench {
@@ -31,9 +32,9 @@ public:
     void enter(int mode);
     void returnToMenu();
 
-    /// Watches each scene arrive and taps it once a second, until the mode is back at its first. Every other scene is
-    /// left early by its arrow, so that slides are measured as well as cuts.
-    void playCycle();
+    /// Watches each scene arrive and taps it once a second, until the mode is back at its first or `scenes` have been
+    /// left. Every other scene is left early by its arrow, so that slides are measured as well as cuts.
+    void playCycle(int scenes = std::numeric_limits<int>::max());
     /// Leaves the scene as soon as it allows, painting only the one that follows.
     void hurryOn();
 
@@ -42,6 +43,8 @@ public:
 private:
     [[nodiscard]] int sceneIndex() const;
     void measure(const std::function<void()>& event, bool isPress);
+    /// Brings the picture up to date, and returns its revision. What is counted as the cost of painting.
+    unsigned paintFrame();
     void watch(int frames);
     void tap(stage::Point point);
     [[nodiscard]] stage::Point nextTarget(bool byArrow) const;

@@ -68,6 +68,27 @@ BENCHMARK(cycle)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+/// A short fixed script of every mode of both characters, for counting the instructions of painting under callgrind,
+/// which collects only within `Player::paintFrame`. Scenes are shown anew on every run, so the count is the same.
+void paintedFrames(benchmark::State& state)
+{
+    constexpr int scenesOfEachMode = 2;
+    std::size_t painted = 0;
+    while (state.KeepRunning()) {
+        for (const auto& character : characters) {
+            Player player(character);
+            for (int mode = 1; mode <= modeCount; ++mode) {
+                player.enter(mode);
+                player.playCycle(scenesOfEachMode);
+                player.returnToMenu();
+            }
+            painted += player.timings.paints.size();
+        }
+    }
+    state.counters["painted_frames"] = static_cast<double>(painted);
+}
+BENCHMARK(paintedFrames)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// Both readings are taken at the same place of the same mode, since a round of all four is 200 changes.
 void growth(benchmark::State& state)
 {

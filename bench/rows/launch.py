@@ -28,4 +28,4 @@ def launch(rig):
                   _seconds_to_picture(screen, [rig.build / "bench-empty-window"], {BLACK})) for _ in range(LAUNCHES)]
     ours, empty = (1000 * statistics.median(times) for times in zip(*pairs))
     return [Row("launch to first picture", f"{ours / empty:.2f}x: {ours:.0f} ms", f"empty Qt window {empty:.0f} ms",
-                "at most 2.5x", ours <= 2.5 * empty)]
+                "at most 1.7x", ours <= 1.7 * empty)]

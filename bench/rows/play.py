@@ -73,6 +73,6 @@ def play(rig):
     memory = max(visit.memory for visit in visits) / MB
     deactivated = max(visit.deactivated_cpu for visit in visits)
     return [Row("peak resident memory in play", f"{memory:.1f} MB",
-                f"empty Qt window {visits[0].empty_memory / MB:.1f} MB", "at most 100 MB", memory <= 100),
-            Row("CPU in play", f"{shares[busiest]:.1f}% in {busiest}", "one core", "at most 6%", shares[busiest] <= 6),
+                f"empty Qt window {visits[0].empty_memory / MB:.1f} MB", "at most 85 MB", memory <= 85),
+            Row("CPU in play", f"{shares[busiest]:.1f}% in {busiest}", "one core", "at most 2.5%", shares[busiest] <= 2.5),
             Row("CPU deactivated", f"{deactivated:.1f}%", "one core", "under 0.5%", deactivated < 0.5)]

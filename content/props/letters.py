@@ -199,7 +199,7 @@ LETTER_ACTS = {
     # Runs down its string and up again.
     "yo-yo": Act(36, {6: "slide_down", 13: "slide_up", 19: "slide_down"}, {
         "body": glide(YO_YO_DROPS, y=40) + pulse(10, 14, **SQUASH) + pulse(22, 26, **SQUASH),
-        "string": glide(YO_YO_DROPS, scaleY=1.39),
+        "string": glide(YO_YO_DROPS, scaleY=1.4),
     }),
     # Rears, and gallops on the spot.
     "zebra": Act(38, {5: "slide_up", 19: "drum", 26: "drum"}, {

@@ -98,7 +98,7 @@ void checkUpdate::showPanel()
     const auto* root = dynamic_cast<const MovieClip*>(parent());
     if (root && root->movie())
         mcProgress = std::dynamic_pointer_cast<progress>(stage::instantiate(*root->movie(), "progress"));
-    if (!mcProgress)
+    if (!hasPanel())
         return;
 
     const double width = stage::current().stageWidth();
@@ -112,7 +112,7 @@ void checkUpdate::showPanel()
 
 void checkUpdate::showProgress(double partOfFile) const
 {
-    if (mcProgress)
+    if (hasPanel())
         mcProgress->showFraction(theList.fractionDone(filenum, partOfFile));
 }
 

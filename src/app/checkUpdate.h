@@ -67,6 +67,8 @@ private:
     std::string downloadedfile;      // the temporary file being written
     std::uint64_t bytesWritten = 0;  // to it
     std::shared_ptr<progress> mcProgress;
+    /// A movie without a progress panel leaves the download to run unseen.
+    [[nodiscard]] bool hasPanel() const { return mcProgress != nullptr; }
 
     platform::Handle currentStep;  // the probe, a request, or the wait for the disk
     platform::Timer myTimeout;

@@ -95,6 +95,7 @@ private:
     void recreatePlayTipsLoader();
     void reloadfromsettings();
     void awaitMenuContent();
+    void menuContentArrived();
     void checkUpdatesLoaded();
     void preloadMenu();
     void imagesLoaded();
@@ -169,7 +170,9 @@ private:
     platform::Handle logoEnd;
     platform::Handle checkFinished;
     platform::Handle skipButton;
-    platform::Handle menuWait;
+    std::vector<platform::Handle> menuSources;  // the announcements of what the menu needs
+    platform::Handle menuWait;                  // the look, on the frame after an announcement
+    platform::Handle advertSource;
     platform::Handle advertWait;
     platform::Handle menuPolling;
     platform::Handle controlPolling;

@@ -243,17 +243,30 @@ void main::reloadfromsettings()
     awaitMenuContent();
 }
 
+/// Each source announces its part; the flags are looked at on the next frame, as a source may announce from inside
+/// its own work, and what is in already is seen on the first.
 void main::awaitMenuContent()
 {
-    // Its sources tell of their progress by flags alone, so the wait looks at them on each frame.
-    menuWait = stage::current().enterFrame.connect(this, &main::checkUpdatesLoaded);
+    menuSources.clear();
+    if (myAlert)
+        menuSources.push_back(myAlert->textsIn.connect(this, &main::menuContentArrived));
+    if (theupdatingCrossSells)
+        menuSources.push_back(theupdatingCrossSells->listRead.connect(this, &main::menuContentArrived));
+    if (theplaytipsloader)
+        menuSources.push_back(theplaytipsloader->localCopyRead.connect(this, &main::menuContentArrived));
+    menuContentArrived();
+}
+
+void main::menuContentArrived()
+{
+    menuWait = stage::current().onNextFrame([this] { checkUpdatesLoaded(); });
 }
 
 void main::checkUpdatesLoaded()
 {
     if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](menuNeed isIn) { return isIn(); }))
         return;
-    menuWait.cancel();
+    menuSources.clear();
     saveData();
     gotoAndPlay(rootFrames::beforeMenuLabel);
 }
@@ -273,6 +286,7 @@ void main::imagesLoaded()
         awaitAdvertPictures();
         return;
     }
+    advertSource.cancel();
     advertWait.cancel();
     gotoMain();
     if (globalSettings::launchNum == countedLaunches)
@@ -280,9 +294,11 @@ void main::imagesLoaded()
     saveData();
 }
 
+/// Like the menu's wait, it looks on the frame after the announcement, when the list has finished what it was doing.
 void main::awaitAdvertPictures()
 {
-    advertWait = stage::current().enterFrame.connect(this, &main::imagesLoaded);
+    advertSource = theupdatingCrossSells->picturesIn.connect(
+        [this] { advertWait = stage::current().onNextFrame([this] { imagesLoaded(); }); });
 }
 
 void main::gotoMain()

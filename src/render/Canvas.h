@@ -18,6 +18,9 @@ public:
     void moveTo(const QRect& newArea);
     [[nodiscard]] const QRect& area() const { return place; }
 
+    /// Makes every pixel transparent.
+    void clear() { std::fill_n(pixels.begin(), static_cast<std::size_t>(place.width()) * place.height(), 0); }
+
     /// The same pixels, not a copy.
     [[nodiscard]] QImage view();
 

@@ -24,11 +24,25 @@ void paintFill(Canvas& canvas, const Fill& fill, const stage::Matrix& matrix, co
     canvas.fill(part, Outline(shape), matrix, fill.color, opacity);
 }
 
-/// Whether its parts would show through each other if each were faded by itself.
-bool needsLayer(const DrawItem& item)
+const std::shared_ptr<const Drawing>* drawingOf(const DrawItem& item)
 {
-    const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content);
-    return !item.mask.isEmpty() || (item.opacity < 1 && drawing && (*drawing)->hasSeveralParts());
+    return std::get_if<std::shared_ptr<const Drawing>>(&item.content);
+}
+
+/// Whether its parts would show through each other if each were faded by itself.
+bool fadesInParts(const DrawItem& item)
+{
+    const auto* drawing = drawingOf(item);
+    return item.opacity < 1 && drawing && (*drawing)->hasSeveralParts();
+}
+
+void paintRasters(Canvas& canvas, const std::vector<Raster>& pieces, const QRect& part, double opacity)
+{
+    canvas.paintWithQt(part, [&](QPainter& painter) {
+        painter.setOpacity(opacity);
+        for (const Raster& piece : pieces)
+            painter.drawImage(piece.corner, piece.image);
+    });
 }
 
 /// Whether it gives every pixel of `part` a colour of its own, so that nothing below it shows there. Scenes lie on a
@@ -44,8 +58,9 @@ bool hides(const DrawItem& item, const QRect& part)
 
 }  // namespace
 
-void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& area)
+void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& area, RasterCache* cache)
 {
+    rasters = cache;
     painter.setClipRect(area);  // within a clip of one rectangle Qt copies at once, and does not wake its threads
     const int rows = std::max(1, bandSize / area.width());
     for (int top = area.top(); top <= area.bottom(); top += rows) {
@@ -66,19 +81,25 @@ void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& ar
 
 void Compositor::paint(const DrawItem& item, const QRect& part)
 {
-    if (!needsLayer(item)) {
-        paintContent(band, item, part, item.opacity);
+    const auto* drawing = drawingOf(item);
+    std::vector<Raster> pieces;
+    if (rasters && drawing && (*drawing)->pixels.isNull())
+        pieces = rasters->find(item, *drawing, part);
+    // A raster is one picture, which fades as a whole.
+    if (item.mask.isEmpty() && (!pieces.empty() || !fadesInParts(item))) {
+        paintContent(band, item, pieces, part, item.opacity);
         return;
     }
     layer.copy(band, part);
-    paintContent(layer, item, part, 1);
+    paintContent(layer, item, pieces, part, 1);
     if (item.mask.isEmpty())
         band.blendIn(layer, item.opacity);
     else
         band.blendIn(layer, item.opacity, Outline(item.mask));
 }
 
-void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const QRect& part, double opacity) const
+void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const std::vector<Raster>& pieces,
+                              const QRect& part, double opacity) const
 {
     const auto paintPicture = [&](const QImage& picture) {
         canvas.paintWithQt(part, [&](QPainter& painter) {
@@ -88,7 +109,9 @@ void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const QRect&
             painter.drawImage(QPoint(), picture);
         });
     };
-    if (const auto* fill = std::get_if<Fill>(&item.content))
+    if (!pieces.empty())
+        paintRasters(canvas, pieces, part, opacity);
+    else if (const auto* fill = std::get_if<Fill>(&item.content))
         paintFill(canvas, *fill, item.matrix, part, opacity);
     else if (const auto* pixels = std::get_if<Pixels>(&item.content))
         paintPicture(viewOf(*pixels->image));

@@ -4,6 +4,7 @@
 #include "render/Conversions.h"
 #include "render/Decoder.h"
 #include "render/DrawList.h"
+#include "render/RasterCache.h"
 #include "render/Typesetter.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
@@ -16,6 +17,7 @@ struct Renderer::Parts {
     Decoder decoder;
     Typesetter typesetter;
     Compositor compositor;
+    RasterCache rasters;
     DrawList shown;
     QRect screen;
 };
@@ -61,18 +63,20 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
 {
     const QRect screen = snapped(toQt(view).mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())));
     DrawList next = flatten(stage, view, screen, parts->typesetter, stage.editedField().get());
-    const QRegion changed = compare(parts->shown, next);
+    QRegion changed = std::exchange(parts->screen, screen) == screen ? compare(parts->shown, next) : QRegion(screen);
+    parts->rasters.noteShown(next, QRegion(screen).subtracted(changed).isEmpty());
     parts->shown = std::move(next);
     parts->compositor.smoothPictures = stage.quality == stage::Quality::high;
-    return std::exchange(parts->screen, screen) == screen ? changed : screen;
+    return changed;
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
     painter.save();
     for (const QRect& area : region & parts->screen)
-        parts->compositor.paint(painter, parts->shown, area);
+        parts->compositor.paint(painter, parts->shown, area, &parts->rasters);
     painter.restore();
+    parts->rasters.trim();
 }
 
 }  // namespace render

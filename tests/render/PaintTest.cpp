@@ -1,3 +1,4 @@
+#include "Stale.h"
 #include "stage/Bitmap.h"
 #include "stage/Graphics.h"
 #include "stage/Loader.h"
@@ -26,23 +27,13 @@ class Paint : public support::HostTest {
 protected:
     std::uint32_t pixel(int x, int y) { return host().paint().pixels.at(y * setup.width + x); }
 
-    /// How many pixels of the screen, which is kept up by repainting what changed, differ from a new snapshot.
+    /// Of the screen, against a snapshot painted from the outlines.
     long staleCount()
     {
         const platform::Image& screen = host().paint();
         platform::Image fresh(setup.width, setup.height);
         host().stage().graphics().draw(host().stage(), fresh);
-        const auto near = [](std::uint32_t one, std::uint32_t other) {
-            constexpr int rounding = 2;
-            const auto apart = [=](int shift) {
-                return std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff));
-            };
-            return std::max({apart(0), apart(8), apart(16)}) <= rounding;
-        };
-        long count = 0;
-        for (std::size_t index = 0; index < fresh.pixels.size(); ++index)
-            count += near(screen.pixels[index], fresh.pixels[index]) ? 0 : 1;
-        return count;
+        return support::staleCount(screen, fresh);
     }
 };
 

@@ -1,5 +1,6 @@
 // From the launch to the menu.
 #include "app/mainBase.h"
+#include "app/playTips/playtipsloader.h"
 #include "app/titleTimeout.h"
 #include "support/ModeTest.h"
 
@@ -140,6 +141,19 @@ TEST_F(StartUp, LaunchesAreCountedUpToTheThirdAndItsMenu)
     EXPECT_EQ(setting("launchNum"), 3);
     ASSERT_TRUE(runUntil("position", "mommyMenu1"));
     EXPECT_EQ(setting("launchNum"), 4);
+}
+
+TEST_F(StartUp, TheMenuWaitsForTheLastOfItsSourcesAndComesAsSoonAsItIsIn)
+{
+    // The reads that start with the launch are slow: the alert texts are given up at two seconds, the information
+    // file and the advert list are waited for.
+    bool slow = true;
+    setup.jobTime = [&slow] { return slow ? 20s : 0ms; };
+    launch();
+    slow = false;
+    ASSERT_TRUE(host().runUntil([] { return app::playTips::playtipsloader::b_loaded; }, 20s));
+    EXPECT_EQ(state("position"), "update") << "the menu did not wait for the information file";
+    EXPECT_TRUE(runUntil("position", "mommyMenu1", 500ms));
 }
 
 TEST_F(StartUp, TheMenusIdleTimerRestsWhileSuspendedAndOnceExpiredNeedsForce)

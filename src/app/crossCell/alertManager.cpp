@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 namespace app::crossCell {
 
@@ -55,19 +56,26 @@ void alertManager::stopLoading()
 {
     urlLoader.cancel();
     XMLText = {};
-    b_loading = false;
+    endLoading();
+}
+
+void alertManager::endLoading()
+{
+    if (std::exchange(b_loading, false))
+        textsIn.notify();
 }
 
 void alertManager::textsArrived(const platform::Result<std::string>& text)
 {
     b_loading = false;
     const auto root = text ? platform::XmlElement::parse(*text) : platform::Failure{text.error()};
-    if (!root) {
+    if (root) {
+        XMLText = *root;
+        applyTexts();
+    } else {
         platform::logError("alert texts: " + root.error());
-        return;
     }
-    XMLText = *root;
-    applyTexts();
+    textsIn.notify();
 }
 
 std::string alertManager::getAlertMessage(const std::string& idMessage, const std::string& slanguage) const
@@ -166,6 +174,7 @@ void alertManager::hideAlert()
 void alertManager::show(const std::string& title, const std::string& message, const alertButton& first,
                         const alertButton& second)
 {
+    // One at a time: a request made while an alert shows is dropped, not queued behind it.
     if (b_isAlertOn)
         return;
     b_isAlertOn = true;

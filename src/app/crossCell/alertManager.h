@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/crossCell/alertCallback.h"
+#include "platform/Signal.h"
 #include "platform/Time.h"
 #include "platform/Xml.h"
 
@@ -47,6 +48,8 @@ public:
 
     bool b_isAlertOn = false;
     bool b_loading = false;
+    /// The texts are in, or are no longer waited for: `b_loading` has just gone false.
+    platform::Signal<> textsIn;
     std::string adURL;  // the maker's apps page
 
     std::string number0 = "ZERO";
@@ -69,6 +72,7 @@ private:
     void textsArrived(const platform::Result<std::string>& text);
     void applyTexts();
     void stopLoading();
+    void endLoading();
 
     void show(const std::string& title, const std::string& message, const alertButton& first,
               const alertButton& second = {});

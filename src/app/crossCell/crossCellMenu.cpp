@@ -88,7 +88,8 @@ crossCellMenu::crossCellMenu(stage::ClipPtr panelClip, babygatePackage::babygate
 {
     addEvents(true);
     setChildVisible(*thismc, "largeAd", false);
-    if (!globalSettings::b_disableCrossSells && showNextAdvert())
+    const bool advertsOn = !globalSettings::b_disableCrossSells;
+    if (advertsOn && showNextAdvert())
         return;
 
     addEvents(false);
@@ -115,7 +116,7 @@ bool crossCellMenu::showNextAdvert()
 
 void crossCellMenu::adAssetsLoaded()
 {
-    if (b_destroyed || !idAd)
+    if (isDestroyed() || !showsAdvert())
         return;
     idAd->adSmallImage(pictureHolder(*thismc, "smallAd"));
     idAd->adLargeImage(pictureHolder(*thismc, "largeAd"));
@@ -135,7 +136,7 @@ void crossCellMenu::layOutAdverts()
 
 void crossCellMenu::problemLoading()
 {
-    if (b_destroyed || !idAd)
+    if (isDestroyed() || !showsAdvert())
         return;
     idAd->downloadCount = 0;
     showNextAdvert();
@@ -144,7 +145,7 @@ void crossCellMenu::problemLoading()
 void crossCellMenu::showWebLink(const std::string& url, webPageCallback* infoPanel, bool skipGate,
                                 webPageCallback* owner)
 {
-    if (b_destroyed)
+    if (isDestroyed())
         return;
     addEvents(false);
     webController.showPage(url, infoPanel, skipGate, owner);
@@ -153,7 +154,7 @@ void crossCellMenu::showWebLink(const std::string& url, webPageCallback* infoPan
 
 void crossCellMenu::showBorderAndButtons(bool show)
 {
-    if (b_destroyed)
+    if (isDestroyed())
         return;
     if (themsgGestureDiag)
         themsgGestureDiag->setVisible(show);
@@ -183,7 +184,7 @@ bool crossCellMenu::goBackForAndroid()
 void crossCellMenu::addEvents(bool on)
 {
     destroyButtons();
-    if (b_destroyed)
+    if (isDestroyed())
         return;
     if (const auto smallAd = thismc->clip("smallAd"); smallAd && smallAd->visible())
         theSmallAdButton = makeButton("smallAd", on);
@@ -250,11 +251,11 @@ void crossCellMenu::openAdvertPage()
 
 void crossCellMenu::destroy()
 {
-    if (std::exchange(b_destroyed, true))
+    if (const bool alreadyDestroyed = std::exchange(b_destroyed, true); alreadyDestroyed)
         return;
     pendingLayout.cancel();
     destroyButtons();
-    if (!idAd)
+    if (!showsAdvert())
         return;
     idAd->unloadChildren();
     if (mainBase::theupdatingCrossSells)

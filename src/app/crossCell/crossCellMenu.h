@@ -55,6 +55,9 @@ private:
     updater::adAssetsPtr idAd;
     platform::Handle pendingLayout;
     bool b_destroyed = false;
+    [[nodiscard]] bool isDestroyed() const { return b_destroyed; }
+    /// The panel has picked an advert to show; without one it shows the no-advert frame.
+    [[nodiscard]] bool showsAdvert() const { return idAd != nullptr; }
 };
 
 }  // namespace app::crossCell

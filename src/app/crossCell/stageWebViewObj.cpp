@@ -138,7 +138,7 @@ void stageWebViewObj::OkAlert(bool ok)
 
 void stageWebViewObj::revealPage()
 {
-    if (!webView)
+    if (!isOpen())
         return;
     b_show = true;
     thePanel.showBorderAndButtons(false);
@@ -196,7 +196,7 @@ void stageWebViewObj::buttonCallBacks(gbutton& button, stage::Event* event)
     signalBusy(true);
     if (&button == buttonBackg.get()) {
         goBack(event);
-    } else if (webView && webView->canGoForward()) {
+    } else if (isOpen() && webView->canGoForward()) {
         webView->stop();
         webView->goForward();
     }
@@ -205,7 +205,7 @@ void stageWebViewObj::buttonCallBacks(gbutton& button, stage::Event* event)
 
 void stageWebViewObj::goBack(stage::Event* event)
 {
-    if (!webView || !webView->canGoBack()) {
+    if (!isOpen() || !webView->canGoBack()) {
         destroy();
         return;
     }
@@ -217,13 +217,13 @@ void stageWebViewObj::goBack(stage::Event* event)
 
 void stageWebViewObj::updateForwardButton()
 {
-    if (webView)
+    if (isOpen())
         buttonForwardg->disableEnable(!webView->canGoForward());
 }
 
 void stageWebViewObj::destroy()
 {
-    if (!webView)
+    if (!isOpen())
         return;
     b_show = false;
     pendingLoad.cancel();

@@ -74,6 +74,8 @@ private:
     platform::Owned<gbutton> buttonBackg;
     platform::Owned<gbutton> buttonForwardg;
     platform::Handle pendingLoad;
+    /// A page is open: the view exists from the opening until it is closed.
+    [[nodiscard]] bool isOpen() const { return webView != nullptr; }
 };
 
 }  // namespace app::crossCell

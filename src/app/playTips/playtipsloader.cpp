@@ -103,6 +103,7 @@ void playtipsloader::takeLocalCopy(const std::string& text)
         mainBase::saveData();
     }
     s_previousXML = playTipsText;
+    localCopyRead.notify();
     downloadXML();
 }
 

@@ -5,6 +5,7 @@
 #include "app/crossCell/updater/downloader.h"
 #include "app/crossCell/updater/updateManager.h"
 #include "platform/Files.h"
+#include "platform/Signal.h"
 
 #include <map>
 #include <string>
@@ -51,6 +52,9 @@ public:
     void problemError(const std::string& message, const std::string& id) override;
 
     std::string s_previousXML;  // the last good text
+
+    /// The local copy has been taken: `b_loaded` has just been set.
+    platform::Signal<> localCopyRead;
 
 private:
     void readLocalCopy(const platform::File& file);

@@ -90,7 +90,7 @@ Swrve::~Swrve() = default;
 
 void Swrve::customEvent(const std::string& name, const Payload& payload)
 {
-    if (!b_sessionOpen)
+    if (!isSessionOpen())
         return;
     Json values;
     for (const auto& member : payload)
@@ -131,7 +131,8 @@ void Swrve::saveStore() const
 
 void Swrve::sendBatch()
 {
-    if (eventQueue->empty() || batchInFlight)
+    // One batch at a time, so that an answer removes exactly the events that it carried.
+    if (const bool sending = static_cast<bool>(batchInFlight); eventQueue->empty() || sending)
         return;
     Json data;
     std::transform(eventQueue->begin(), eventQueue->end(), std::back_inserter(data), wireForm);

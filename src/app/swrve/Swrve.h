@@ -42,6 +42,8 @@ private:
     std::string sessionToken;
     std::unique_ptr<nlohmann::json> eventQueue;  // of [type, name, payload, time, attributes], oldest first
     bool b_sessionOpen = false;
+    /// Events outside a session are not recorded: the service counts them per session.
+    [[nodiscard]] bool isSessionOpen() const { return b_sessionOpen; }
     std::optional<platform::Milliseconds> leaveTime;  // since the epoch
     platform::Handle batchInFlight;
     platform::Timer batchTimer;

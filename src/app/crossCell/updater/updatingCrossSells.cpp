@@ -1,6 +1,7 @@
 #include "app/crossCell/updater/updatingCrossSells.h"
 
 #include "app/dataFile.h"
+#include "app/expects.h"
 #include "app/globalSettings.h"
 #include "app/mainBase.h"
 #include "app/resizeForAndroid.h"
@@ -64,6 +65,7 @@ updatingCrossSells::updatingCrossSells()
 void updatingCrossSells::destroy()
 {
     b_destroyed = true;
+    releaseMenu();  // a list that is gone holds nothing up
     thedownloader.destroy();
     theupdateManager.destroy();
     urlLoader.cancel();
@@ -77,14 +79,15 @@ void updatingCrossSells::localCopyRead(const platform::Result<std::string>& text
         platform::logError("advert list: " + text.error());
     else if (adXmlText.empty())
         currentXmlFile = *text;
+    listRead.notify();
     downloadXML();
 }
 
 void updatingCrossSells::downloadXML()
 {
-    if (b_destroyed)
+    if (isDestroyed())
         return;
-    problemDownloadingXML = false;
+    releaseMenu();
     b_loadInToList = true;
     requestList();
 }
@@ -100,8 +103,10 @@ void updatingCrossSells::imageDownloaded(const std::string& /*address*/, const s
 {
     const auto text = thedownloader.getFileContents().value_or("");
     const auto list = dataFile::root(text);
-    if (!list)
+    if (!list) {
+        platform::logDebug("advert list: the server's answer is not a list; the copy read at start stays");
         return;
+    }
     // A list of another format is never taken, nor kept as the one to fall back on.
     const bool b_known = hasKnownFormat(text);
     if (b_known)
@@ -190,16 +195,26 @@ void updatingCrossSells::listCompleted()
 /// The download that the menu cut off is made up for in the background, for the next start.
 void updatingCrossSells::endMenuWait()
 {
-    if (std::exchange(problemDownloadingXML, false)) {
+    if (releaseMenu()) {
         b_loadInToList = false;
         requestList();
     }
 }
 
+/// Whether the menu was held up until now.
+bool updatingCrossSells::releaseMenu()
+{
+    const bool held = std::exchange(problemDownloadingXML, false);
+    if (held)
+        picturesIn.notify();
+    return held;
+}
+
 void updatingCrossSells::problemError(const std::string& message, const std::string& id)
 {
     platform::logDebug("advert list: " + message);
-    if (id == LIST_ID)
+    // The list's own download failing leaves the copy read at start in use.
+    if (const bool listRefused = id == LIST_ID; listRefused)
         return;
     const bool b_fallBack = id == FALL_BACK_ID;
     if (b_fallBack)
@@ -213,8 +228,8 @@ void updatingCrossSells::problemError(const std::string& message, const std::str
 /// The list is read again only once, since its pictures may well fail again.
 void updatingCrossSells::pictureFailed()
 {
-    problemDownloadingXML = false;
-    if (std::exchange(b_rereadAfterFailure, true))
+    releaseMenu();
+    if (const bool rereadAlready = std::exchange(b_rereadAfterFailure, true); rereadAlready)
         return;
     theupdateManager.stopLoading();
     b_fullyLoaded = false;
@@ -223,12 +238,15 @@ void updatingCrossSells::pictureFailed()
 
 void updatingCrossSells::runOutOftimetoLoadedXml(const std::string& message, bool b_keep)
 {
-    if (b_fullyLoaded || b_destroyed)
+    if (isFullyLoaded() || isDestroyed())
         return;
     theupdateManager.destroy();
     b_loadInToList = true;
-    problemDownloadingXML = !b_keep;
-    menuWaitLimit = platform::after(LONGEST_MENU_WAIT, [this] { problemDownloadingXML = false; });
+    if (b_keep)
+        releaseMenu();
+    else
+        problemDownloadingXML = true;
+    menuWaitLimit = platform::after(LONGEST_MENU_WAIT, [this] { releaseMenu(); });
     adsLoaded.clear();
     problemError(message, FALL_BACK_ID);
 }
@@ -253,7 +271,7 @@ void updatingCrossSells::loadImagesForAd(const std::string& id, crossSellCallbac
     auto advert = findAdvert(id);  // an advert's own id may end like a picture's
     if (!advert)
         advert = findAdvert(advertId(id));
-    if (!advert || b_destroyed)
+    if (isDestroyed() || !app::expects(advert != nullptr, "an advert of the list in use, not \"" + id + '"'))
         return;
     if (advert->imageLoadedCount >= adAssets::PICTURE_COUNT) {
         if (panel)
@@ -270,7 +288,7 @@ void updatingCrossSells::updateDone(const stage::DisplayObjectPtr& picture, cons
                                     const pictureClass& theClass)
 {
     const auto advert = findAdvert(advertId(id));
-    if (!advert)
+    if (const bool listReplaced = !advert; listReplaced)
         return;
     const bool b_small = id.ends_with(SMALL);
     if (picture)

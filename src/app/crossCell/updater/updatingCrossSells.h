@@ -5,6 +5,7 @@
 #include "app/crossCell/updater/adAssets.h"
 #include "app/crossCell/updater/downloader.h"
 #include "app/crossCell/updater/updateManager.h"
+#include "platform/Signal.h"
 #include "platform/Time.h"
 
 #include <string>
@@ -48,6 +49,10 @@ public:
     void problemError(const std::string& message, const std::string& id) override;
 
     bool problemDownloadingXML = false;  // the menu waits while this is set
+    /// The local copy has been read: `b_loaded` has just been set.
+    platform::Signal<> listRead;
+    /// The menu need wait no longer: `problemDownloadingXML` has just gone false.
+    platform::Signal<> picturesIn;
 
 private:
     void localCopyRead(const platform::Result<std::string>& text);
@@ -58,6 +63,7 @@ private:
     void countPicture();
     void listCompleted();
     void endMenuWait();
+    bool releaseMenu();
     void pictureFailed();
     [[nodiscard]] adAssetsPtr findAdvert(const std::string& id) const;
 
@@ -77,6 +83,9 @@ private:
     bool b_loadInToList = true;  // false during the background refresh, which leaves the adverts in use alone
     bool b_rereadAfterFailure = false;
     bool b_destroyed = false;
+    [[nodiscard]] bool isDestroyed() const { return b_destroyed; }
+    /// Every picture of the list in use is in, so there is nothing left to give up.
+    [[nodiscard]] bool isFullyLoaded() const { return b_fullyLoaded; }
 };
 
 }  // namespace app::crossCell::updater
