@@ -1,4 +1,5 @@
-// The start-up, state by state: stage set-up, logo, content-pack check, and the wait for what the menu needs.
+// The start-up, state by state: stage set-up, logo, content-pack check, and the wait for what the menu needs. The
+// order of the states, and their frames, are in startUpSteps.h.
 #include "app/main.h"
 
 #include "app/CustomEvent.h"
@@ -11,7 +12,7 @@
 #include "app/playLogo.h"
 #include "app/playTips/playtipsloader.h"
 #include "app/resizeForAndroid.h"
-#include "app/rootFrames.h"
+#include "app/startUpSteps.h"
 #include "platform/Text.h"
 #include "stage/Stage.h"
 
@@ -58,6 +59,33 @@ const menuNeed menuNeeds[] = {
 
 }  // namespace
 
+/// A step that stands on a frame is started by jumping there, so that the frame's script does its work, as it does when
+/// the timeline plays into it; any other is called.
+void main::startStepAfter(std::size_t finished)
+{
+    for (std::size_t next = finished + 1; next < std::size(startUpSteps); ++next) {
+        const startUpStep& step = startUpSteps[next];
+        if (step.applies && !step.applies())
+            continue;
+        if (step.frame == offTimeline)
+            (this->*step.action)();
+        else
+            gotoAndStop(step.frame);
+        return;
+    }
+}
+
+/// The step in effect is the last that stands on the current frame or before it.
+bool main::inStepThatRestartsOnResume() const
+{
+    bool restarts = false;
+    for (const startUpStep& step : startUpSteps) {
+        if (step.frame != offTimeline && step.frame <= currentFrame())
+            restarts = step.restartsOnResume;
+    }
+    return restarts;
+}
+
 void main::setUpStage()
 {
     stop();
@@ -88,15 +116,17 @@ void main::gotoSkipSettings()
     refreshStageSize();
     deviceScreenWidth = fit::stageWidth;
     deviceScreenHeight = fit::stageHeight;
-    if (globalSettings::b_showSettings)
-        gotoAndStop(rootFrames::developerScreen);
-    else
-        gotoAndStop(rootFrames::startAppLabel);
+    startStepAfter(stepNamed("setUpStage"));
 }
 
 void main::showDeveloperScreen()
 {
     fit::expandToScreen(child("settingsScreen"));
+}
+
+void main::developerStartPressed()
+{
+    startStepAfter(stepNamed("awaitDeveloperStart"));
 }
 
 void main::startApp()
@@ -131,7 +161,7 @@ void main::calledForWobbetPlayer()
 void main::VideoEnded()
 {
     logoEnd.cancel();
-    gotoAndStop(rootFrames::updateCheckLabel);
+    startStepAfter(stepNamed("awaitLogoEnd"));
     refreshStageSize();
 }
 
@@ -220,7 +250,7 @@ void main::nativeAlertCancel()
             saveData();
         fallBackWithoutLanguagePack();
     }
-    awaitMenuContent();
+    startStepAfter(stepNamed("awaitCheckAnswer"));
 }
 
 void main::recreateAlertManager()
@@ -268,7 +298,7 @@ void main::checkUpdatesLoaded()
         return;
     menuSources.clear();
     saveData();
-    gotoAndPlay(rootFrames::beforeMenuLabel);
+    startStepAfter(stepNamed("awaitMenuContent"));
 }
 
 void main::preloadMenu()
@@ -304,7 +334,7 @@ void main::awaitAdvertPictures()
 void main::gotoMain()
 {
     theplaytipsloader->downloadXML();
-    gotoAndStop(rootFrames::menuLabel);
+    startStepAfter(stepNamed("awaitMenuPictures"));
 }
 
 void main::resetDesignSpace()
