@@ -47,14 +47,20 @@ const char* alertFor(int result)
     }
 }
 
-/// Whether one thing that the menu needs is in. A feature that is off leaves its flag set, and so counts as in.
-using menuNeed = bool (*)();
+/// One thing that the menu needs: whether it is in, and the signal by which its source announces it. A feature that is
+/// off has no source and leaves its flag set, and so counts as in.
+struct menuNeed {
+    bool (*isIn)();
+    platform::Signal<>* (*announcement)();
+};
 
 /// The information file, the advert list and the alert texts.
 const menuNeed menuNeeds[] = {
-    [] { return playTips::playtipsloader::b_loaded && !main::theplaytipsloader->s_previousXML.empty(); },
-    [] { return crossCell::updater::updatingCrossSells::b_loaded; },
-    [] { return !main::myAlert->b_loading; },
+    {[] { return playTips::playtipsloader::b_loaded && !main::theplaytipsloader->s_previousXML.empty(); },
+     [] { return main::theplaytipsloader ? &main::theplaytipsloader->localCopyRead : nullptr; }},
+    {[] { return crossCell::updater::updatingCrossSells::b_loaded; },
+     [] { return main::theupdatingCrossSells ? &main::theupdatingCrossSells->listRead : nullptr; }},
+    {[] { return !main::myAlert->b_loading; }, [] { return main::myAlert ? &main::myAlert->textsIn : nullptr; }},
 };
 
 }  // namespace
@@ -278,12 +284,10 @@ void main::reloadfromsettings()
 void main::awaitMenuContent()
 {
     menuSources.clear();
-    if (myAlert)
-        menuSources.push_back(myAlert->textsIn.connect(this, &main::menuContentArrived));
-    if (theupdatingCrossSells)
-        menuSources.push_back(theupdatingCrossSells->listRead.connect(this, &main::menuContentArrived));
-    if (theplaytipsloader)
-        menuSources.push_back(theplaytipsloader->localCopyRead.connect(this, &main::menuContentArrived));
+    for (const menuNeed& need : menuNeeds) {
+        if (platform::Signal<>* announcement = need.announcement())
+            menuSources.push_back(announcement->connect(this, &main::menuContentArrived));
+    }
     menuContentArrived();
 }
 
@@ -294,7 +298,7 @@ void main::menuContentArrived()
 
 void main::checkUpdatesLoaded()
 {
-    if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](menuNeed isIn) { return isIn(); }))
+    if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](const menuNeed& need) { return need.isIn(); }))
         return;
     menuSources.clear();
     saveData();
