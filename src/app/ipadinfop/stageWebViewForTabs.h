@@ -75,7 +75,7 @@ private:
     int iRenterCnt = 0;
     // A page tells of its load but not of its layout, so it is shown after a count of frames: counting them is the
     // wait itself.
-    platform::Handle layoutFramesCounted;
+    platform::Handle layoutWaitEveryFrame;
     platform::Handle hideSteps;
     platform::Handle linkSteps;
 };
