@@ -7,6 +7,7 @@
 #include "app/crossCell/alertManager.h"
 #include "app/crossCell/crossCellMenu.h"
 #include "app/crossCell/updater/updatingCrossSells.h"
+#include "app/expects.h"
 #include "app/globalSettings.h"
 #include "app/movieChildren.h"
 #include "app/playLogo.h"
@@ -79,6 +80,7 @@ void main::startStepAfter(std::size_t finished)
             gotoAndStop(step.frame);
         return;
     }
+    (void)expects(false, "a start-up step after " + std::string(startUpSteps[finished].name));
 }
 
 /// The step in effect is the last that stands on the current frame or before it.
