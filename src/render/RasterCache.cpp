@@ -129,12 +129,16 @@ std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_pt
 RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix,
                                           const QRect& tile)
 {
+    if (const auto list = entries.find(drawing.get()); list != entries.end()) {
+        const auto known = std::find_if(list->second.begin(), list->second.end(), [&](const Entry& entry) {
+            return entry.tile == tile && entry.matrix == matrix && !entry.drawing.expired();
+        });
+        if (known != list->second.end())
+            return *known;
+    }
+    // Room is made before, not after the frame, or a frame that makes many would hold them all beside the old.
+    evict(budget - qint64{tile.width()} * tile.height() * 4, frame);
     auto& list = entries[drawing.get()];
-    const auto known = std::find_if(list.begin(), list.end(), [&](const Entry& entry) {
-        return entry.tile == tile && entry.matrix == matrix && !entry.drawing.expired();
-    });
-    if (known != list.end())
-        return *known;
     canvas.moveTo(tile);
     canvas.clear();
     drawing->paint(canvas, matrix, tile, 1);
@@ -146,16 +150,23 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
 void RasterCache::trim()
 {
     forgetAll([](const Entry& entry) { return entry.drawing.expired(); });
-    if (bytes <= budget)
+    evict(budget, frame + 1);
+}
+
+void RasterCache::evict(qsizetype limit, unsigned spared)
+{
+    if (bytes <= limit)
         return;
     std::vector<std::pair<unsigned, const Drawing*>> ages;
     for (const auto& [drawing, list] : entries) {
-        for (const Entry& entry : list)
-            ages.emplace_back(entry.shown, drawing);
+        for (const Entry& entry : list) {
+            if (entry.shown < spared)
+                ages.emplace_back(entry.shown, drawing);
+        }
     }
     std::sort(ages.begin(), ages.end());
     for (const auto& [shown, drawing] : ages) {
-        if (bytes <= budget)
+        if (bytes <= limit)
             break;
         auto& list = entries[drawing];
         auto oldest = std::min_element(list.begin(), list.end(),

@@ -60,6 +60,9 @@ private:
     /// The matrix of rasters that show the drawing as `matrix` does once moved by whole pixels, if there are any.
     std::optional<stage::Matrix> madeFor(const Drawing& drawing, const stage::Matrix& matrix);
     Entry& rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
+    /// Lets go of the least recently shown rasters until the rest take at most `limit`, except those shown since
+    /// frame `spared`.
+    void evict(qsizetype limit, unsigned spared);
     void forget(std::vector<Entry>& list, std::vector<Entry>::iterator& entry);
     template <typename Test>
     void forgetAll(const Test& test);

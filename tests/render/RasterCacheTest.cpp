@@ -117,6 +117,28 @@ TEST_F(Rasters, TheLeastRecentlyShownGoFirstOnceTheyTakeMoreThanTheBudget)
     EXPECT_TRUE(show({itemOf(2, drawings[2], big)})[0]);
 }
 
+TEST_F(Rasters, StayWithinTheBudgetWhileAFrameMakesMany)
+{
+    const stage::Matrix big{.a = 5, .d = 5};  // some 190 KB each
+    constexpr qsizetype budget = qsizetype{800} << 10;
+    cache = RasterCache(budget);
+    std::vector<std::shared_ptr<const Drawing>> drawings;
+    DrawList before;
+    DrawList after;
+    for (std::uint64_t index = 0; index < 8; ++index) {
+        drawings.push_back(disc());
+        (index < 4 ? before : after).push_back(itemOf(index, drawings.back(), big));
+    }
+    show(before);
+    show(before);
+    cache.noteShown(after, false);
+    cache.noteShown(after, false);
+    for (const DrawItem& item : after) {
+        EXPECT_EQ(cache.find(item, drawings[item.id], item.area).size(), 1U);
+        EXPECT_LE(cache.size(), budget) << "with drawing " << item.id;
+    }
+}
+
 TEST_F(Rasters, OfALargeDrawingAreTheTilesThatArePainted)
 {
     cache = RasterCache(qsizetype{8} << 20);
