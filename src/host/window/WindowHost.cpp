@@ -68,11 +68,12 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, co
 
 /// Left to itself, the C library raises the size from which it maps memory of its own after every such block is
 /// freed, so that the second picture of the screen lands in the heap, in large pages that stay resident after it goes.
-/// A fixed size gives each picture of the screen back when it is freed. One heap for all threads, because the pictures
-/// that a worker decodes are freed on the event thread.
+/// A fixed size gives each picture of the screen back when it is freed; rasters and painting buffers, which are smaller
+/// and come and go all the time, stay in the heap, where making one costs no fresh pages. One heap for all threads,
+/// because the pictures that a worker decodes are freed on the event thread.
 void keepMemoryTight()
 {
-    constexpr int ownMappingFrom = 256 << 10;  // bytes
+    constexpr int ownMappingFrom = 1 << 20;  // bytes
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     mallopt(M_ARENA_MAX, 1);
 }
