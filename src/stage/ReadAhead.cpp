@@ -19,7 +19,14 @@ struct ReadAhead::Reading {
 
 ReadAhead::ReadAhead() = default;
 
-ReadAhead::~ReadAhead() = default;
+ReadAhead::~ReadAhead()
+{
+    // A load that still waits may be dropped later; there is nothing left for it to take out then.
+    for (const auto& reading : readings) {
+        if (reading->ticket)
+            reading->ticket->finish();
+    }
+}
 
 void ReadAhead::start(const std::string& path, Source source, Job job)
 {
