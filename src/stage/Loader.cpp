@@ -4,6 +4,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
 #include "stage/Art.h"
+#include "stage/ReadAhead.h"
 #include "stage/Stage.h"
 #include "stage/reading/MovieReader.h"
 
@@ -40,10 +41,9 @@ struct Reading {
     }
 };
 
-template <typename Read>
-platform::Handle loadWith(Read read, std::function<void(Result<ClipPtr>)> done)
+std::function<void(Result<Movie>)> attaching(std::function<void(Result<ClipPtr>)> done)
 {
-    return platform::inBackground(std::move(read), [done = std::move(done)](const Result<Movie>& movie) {
+    return [done = std::move(done)](const Result<Movie>& movie) {
         if (!movie) {
             done(Failure{movie.error()});
             return;
@@ -51,7 +51,13 @@ platform::Handle loadWith(Read read, std::function<void(Result<ClipPtr>)> done)
         const auto root = std::make_shared<MovieClip>();
         root->attach(*movie);
         done(root);
-    });
+    };
+}
+
+template <typename Read>
+platform::Handle loadWith(Read read, std::function<void(Result<ClipPtr>)> done)
+{
+    return platform::inBackground(std::move(read), attaching(std::move(done)));
 }
 
 }  // namespace
@@ -66,8 +72,18 @@ Result<Movie> readMovie(const std::string& path, Source source)
     return Reading().asset(path, source);
 }
 
+void readAhead(const std::vector<std::string>& paths, Source source)
+{
+    auto& ahead = current().readAhead();
+    ahead.clear();
+    for (const auto& path : paths)
+        ahead.start(path, source, [reading = Reading(), path, source] { return reading.asset(path, source); });
+}
+
 platform::Handle loadMovie(const std::string& path, Source source, std::function<void(Result<ClipPtr>)> done)
 {
+    if (auto taken = current().readAhead().take(path, source, attaching(done)))
+        return std::move(*taken);
     return loadWith([reading = Reading(), path, source] { return reading.asset(path, source); }, std::move(done));
 }
 

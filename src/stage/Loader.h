@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stage {
 
@@ -33,6 +34,11 @@ platform::Handle loadMovie(const std::string& path, Source source, std::function
 /// The same for a movie file that lies anywhere in the two folders. What it names is looked for beside it, if it lies
 /// in the storage folder, and then in the package.
 platform::Handle loadMovie(const platform::File& file, std::function<void(platform::Result<ClipPtr>)> done);
+
+/// Reads movies that are likely to be loaded soon, so that loading one of them by the same path and source takes no
+/// reading then. Forgets what was read ahead before and not loaded since. A file that changes in between is not read
+/// again, which suits scenes, read a few seconds before they are shown.
+void readAhead(const std::vector<std::string>& paths, Source source);
 
 /// Delivers an SVG, PNG or JPEG file as art.
 platform::Handle loadPicture(const platform::File& file, std::function<void(platform::Result<DisplayObjectPtr>)> done);

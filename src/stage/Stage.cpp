@@ -4,6 +4,7 @@
 #include "stage/HitTest.h"
 #include "stage/Playback.h"
 #include "stage/Pointer.h"
+#include "stage/ReadAhead.h"
 #include "stage/TextField.h"
 
 #include <cassert>
@@ -35,6 +36,7 @@ Stage::Stage(int width, int height, Graphics& graphics)
     , painter(graphics)
     , thePlayback(std::make_unique<Playback>(*this))
     , thePointer(std::make_unique<Pointer>(*this))
+    , theReadAhead(std::make_unique<ReadAhead>())
 {
     assert(!currentStage);
     currentStage = this;

@@ -12,6 +12,7 @@ namespace stage {
 class Graphics;
 class Playback;
 class Pointer;
+class ReadAhead;
 
 enum class Quality { medium, high };
 enum class Orientation { upright, upsideDown, turnedLeft, turnedRight };
@@ -54,6 +55,7 @@ public:
 
     [[nodiscard]] Pointer& pointer() const { return *thePointer; }
     [[nodiscard]] Playback& playback() const { return *thePlayback; }
+    [[nodiscard]] ReadAhead& readAhead() const { return *theReadAhead; }
 
     /// The object that a press at this point would reach; the stage itself when nothing takes it.
     [[nodiscard]] DisplayObjectPtr targetAt(Point point);
@@ -76,6 +78,7 @@ private:
     Graphics& painter;
     std::unique_ptr<Playback> thePlayback;
     std::unique_ptr<Pointer> thePointer;
+    std::unique_ptr<ReadAhead> theReadAhead;
     std::map<std::string, std::function<ClipPtr()>> clipClasses;
     std::weak_ptr<DisplayObject> focused;
 };

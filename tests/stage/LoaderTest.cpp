@@ -3,6 +3,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using stage::Source;
 using testing::HasSubstr;
 
@@ -121,6 +122,51 @@ TEST_F(Loader, AClipOfARegisteredClassIsBuiltWithItsChildrenBeforeItsFirstScript
                                                           + placing("c", 3) + "},"));
     EXPECT_EQ(std::static_pointer_cast<stage::MovieClip>(root->childAt(0))->currentFrame(), 4);
     EXPECT_EQ(stage::instantiate(*root->movie(), "b")->currentFrame(), 4);
+}
+
+TEST_F(Loader, AMovieReadAheadIsTakenOnceAndNotReadAgain)
+{
+    putPackaged("assets/m.movie", withArt(R"("file": "assets/art.svg")"));
+    putPackaged("assets/n.movie", movieOf(""));
+    putPackaged("assets/art.svg", squareOf(10));
+    const auto readAheadThenChange = [&](const std::vector<std::string>& paths, int side) {
+        host();
+        stage::readAhead(paths, Source::package);
+        putPackaged("assets/art.svg", squareOf(side));
+    };
+
+    readAheadThenChange({"assets/n", "assets/m"}, 20);
+    EXPECT_EQ((*load(Source::package))->width(), 10);
+    EXPECT_EQ((*load(Source::package))->width(), 20) << "taken once";
+
+    readAheadThenChange({"assets/m"}, 30);
+    EXPECT_EQ((*load(Source::storageFirst))->width(), 30) << "by another rule, so read anew";
+
+    readAheadThenChange({"assets/m"}, 40);
+    readAheadThenChange({"assets/n"}, 50);
+    EXPECT_EQ((*load(Source::package))->width(), 50) << "forgotten by the next guess";
+}
+
+TEST_F(Loader, ALoadThatComesWhileItsMovieIsReadAheadWaitsForThatReading)
+{
+    setup.jobTime = [] { return 100ms; };
+    putPackaged("assets/m.movie", movieOf(""));
+    host();
+    for (const bool dropped : {false, true}) {
+        stage::readAhead({"assets/m"}, Source::package);
+        host().run(50ms);
+        int answers = 0;
+        auto loading =
+            stage::loadMovie("assets/m", Source::package, [&](const auto& clip) { answers += clip ? 1 : 9; });
+        host().run(40ms);
+        EXPECT_EQ(answers, 0);
+        if (dropped)
+            loading = {};
+        host().run(20ms);
+        EXPECT_EQ(answers, dropped ? 0 : 1) << "once read, at 100 ms";
+        host().run(200ms);
+        EXPECT_EQ(answers, dropped ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/appcode/sceneManager.h"
 
 #include "app/appcode/transitionloader/layers.h"
+#include "app/contentOverride.h"
 #include "app/expects.h"
 #include "app/restoredAtLaunch.h"
 #include "platform/Device.h"
@@ -140,6 +141,8 @@ void sceneManager::destroy()
     if (isDestroyed())
         return;
     currentActiveScene.reset();
+    readAheadTimer.cancel();
+    stage::readAhead({}, contentSource());  // what was read for the next entry is not wanted now
     thedetectMovement.destroy();
     resetSparkleAnimation();
     theSparkleAnimation.reset();

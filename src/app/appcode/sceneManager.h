@@ -169,6 +169,10 @@ private:
     void startFirstLayer(layers& group);
     void startMonitoringSwf(layers& group);
     void trackEntry() const;
+    /// Whether an entry's group in that role would be loaded: not when the group on screen is the same.
+    [[nodiscard]] static bool replaces(const groupRole& role, const transitionloader::swfDescriptionList& list);
+    /// A while after an entry has arrived, reads the movies of the next one, which is where most runs go.
+    void readNextEntryAhead();
 
     void sequenceRead(std::string_view commands, layers& group, swfLayer* layer = nullptr, bool atEnd = false);
     void startLayer(layers& group, swfLayer* layer);
@@ -213,6 +217,7 @@ private:
     unsigned totalToLoad = 1;  // groups of a later entry
     unsigned currentLoaded = 0;
     std::vector<const swfLayer*> startChain;  // the layers whose start commands are running
+    platform::Timer readAheadTimer;
 };
 
 }  // namespace app::appcode

@@ -1,6 +1,7 @@
 // How an entry gets on screen: the loading of its groups, the transition, and the start of its layers.
 #include "app/appcode/sceneManager.h"
 #include "app/appcode/transitionloader/layers.h"
+#include "app/contentOverride.h"
 #include "app/mainBase.h"
 
 #include <utility>
@@ -8,6 +9,14 @@
 namespace app::appcode {
 
 using transitionloader::transition;
+
+namespace {
+
+/// Long enough for the arrival's slide and first sounds to have the processor, short enough to be done before a child
+/// has seen the scene through.
+constexpr platform::Milliseconds readAheadDelay{1500};
+
+}  // namespace
 
 void sceneManager::loadNextGroupOfFirstEntry()
 {
@@ -36,7 +45,7 @@ void sceneManager::loadSequence(const sceneEntry* entry, bool cut, bool track)
     currentLoaded = 0;
     for (groupRole& role : scenery()) {
         const auto& list = *currentActiveScene.*role.list;
-        if (list.empty() || (role.current->hasLayers() && role.current->firstName() == list.front().name))
+        if (!replaces(role, list))
             continue;
         role.incoming->loadLayers(list, *this);
         ++totalToLoad;
@@ -157,8 +166,32 @@ void sceneManager::TransitionCompleted(const groupList& moveIn, const groupList&
         role.current->addEvents(true, this);
     }
 
+    readNextEntryAhead();
     if (const auto notify = callBackFunctionTransitionComplete)
         notify();
+}
+
+bool sceneManager::replaces(const groupRole& role, const transitionloader::swfDescriptionList& list)
+{
+    return !list.empty() && !(role.current->hasLayers() && role.current->firstName() == list.front().name);
+}
+
+void sceneManager::readNextEntryAhead()
+{
+    readAheadTimer = platform::after(readAheadDelay, [this] {
+        if (!isRunning())
+            return;
+        const sceneEntry& next = arrSwf[(icurrentSwf + 1) % arrSwf.size()];
+        std::vector<std::string> paths;
+        for (const groupRole& role : groups) {
+            const auto& list = next.*role.list;
+            if (role.drop == nullptr || replaces(role, list)) {
+                for (const auto& description : list)
+                    paths.push_back(description.theFile);
+            }
+        }
+        stage::readAhead(paths, contentSource());
+    });
 }
 
 void sceneManager::promote(platform::Owned<layers>& current, platform::Owned<layers>& incoming)

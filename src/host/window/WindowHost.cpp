@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 namespace host {
 
 namespace {
@@ -64,6 +66,18 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, co
     }
 }
 
+/// Left to itself, the C library raises the size from which it maps memory of its own after every such block is
+/// freed, so that the second picture of the screen lands in the heap, in large pages that stay resident after it goes.
+/// A fixed size gives each picture of the screen back when it is freed; rasters and painting buffers, which are smaller
+/// and come and go all the time, stay in the heap, where making one costs no fresh pages. One heap for all threads,
+/// because the pictures that a worker decodes are freed on the event thread.
+void keepMemoryTight()
+{
+    constexpr int ownMappingFrom = 1 << 20;  // bytes
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> startDesktop()
@@ -72,6 +86,7 @@ std::unique_ptr<QApplication> startDesktop()
     static std::array<char*, 2> arguments{name.data(), nullptr};
     static int argumentCount = 1;
 
+    keepMemoryTight();
     qputenv("QT_XCB_GL_INTEGRATION", "none");      // a graphics driver would take more memory than the whole app
     QApplication::setDesktopSettingsAware(false);  // no widget of the desktop's theme is ever shown
     QApplication::setDesktopFileName(QString::fromStdString(name));
