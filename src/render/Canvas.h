@@ -12,16 +12,6 @@ class QPainter;
 
 namespace render {
 
-/// The columns of a row of pixels from one to before another.
-struct Reach {
-    int first = 0;
-    int end = 0;
-};
-using Columns = std::vector<Reach>;
-
-/// What of each row of the premultiplied image is not transparent.
-Columns reachOf(const QImage& image);
-
 class Canvas {
 public:
     /// Moves to that part of the screen. Until they are filled or copied, its pixels are whatever they were.
@@ -37,14 +27,6 @@ public:
     // Places are the screen's, and every `part` must lie within the area. Colours are not premultiplied.
     void fill(const QRect& part, QRgb color, double opacity = 1);
     void fill(const QRect& part, const Outline& outline, const stage::Matrix& matrix, QRgb color, double opacity);
-    /// Paints the premultiplied pixels of `image`, the top left of which is that of `tile` in a plane that `placing`
-    /// maps onto the screen, smoothed between neighbouring pixels. Only the screen's pixels whose centres `placing`
-    /// takes from within `tile` are painted, so that tiles cut from one picture meet without a seam; the image holds a
-    /// pixel more to the right and below, which smoothing across the tile's last column and row reaches. `rows` holds,
-    /// for each of the image's rows, the columns from its first pixel that is not transparent to after its last, which
-    /// spares the screen's pixels that would take nothing.
-    void paintStretched(const QRect& part, const QImage& image, const Columns& rows, const QRect& tile,
-                        const stage::Matrix& placing, double opacity);
     /// For all that is not a flat colour.
     void paintWithQt(const QRect& part, const std::function<void(QPainter&)>& paint);
 

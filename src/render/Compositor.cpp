@@ -38,15 +38,10 @@ bool fadesInParts(const DrawItem& item)
 
 void paintRasters(Canvas& canvas, const std::vector<Raster>& pieces, const QRect& part, double opacity)
 {
-    if (pieces.front().isStretched) {
-        for (const Raster& piece : pieces)
-            canvas.paintStretched(part, piece.image, *piece.rows, piece.tile, piece.placing, opacity);
-        return;
-    }
     canvas.paintWithQt(part, [&](QPainter& painter) {
         painter.setOpacity(opacity);
         for (const Raster& piece : pieces)
-            painter.drawImage(piece.corner(), piece.image, QRect(QPoint(), piece.tile.size()));
+            painter.drawImage(piece.corner, piece.image);
     });
 }
 

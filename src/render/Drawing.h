@@ -39,8 +39,6 @@ public:
     [[nodiscard]] QPainterPath shape() const;
 
     [[nodiscard]] bool hasSeveralParts() const { return figures.size() > 1; }
-    /// How many edges its outlines have, which is what filling them costs most.
-    [[nodiscard]] std::size_t edges() const { return edgeCount; }
 
     /// Paints its paths on that part of the canvas. `opacity` applies to each by itself.
     void paint(Canvas& canvas, const stage::Matrix& matrix, const QRect& part, double opacity) const;

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <limits>
 #include <unordered_set>
 
 namespace render {
@@ -26,29 +25,6 @@ bool isCloseEnough(const stage::Matrix& made, const stage::Matrix& wanted, const
     const double acrossX = std::abs(wanted.a - made.a) * halfWidth + std::abs(wanted.c - made.c) * halfHeight;
     const double acrossY = std::abs(wanted.b - made.b) * halfWidth + std::abs(wanted.d - made.d) * halfHeight;
     return acrossX <= unseen && acrossY <= unseen;
-}
-
-/// How far a raster may be stretched, as a share of its size, or turned, in radians. Smoothing blurs its edges by a
-/// fraction of a pixel, whatever the stretch, while the art is still within a few pixels of its outlines.
-constexpr double mostStretch = 0.06;
-
-/// Stretching a raster costs some twenty instructions a pixel of its box, and filling outlines most for each of their
-/// edges, so only drawings with many edges for their size are worth stretching or keeping while they change.
-constexpr double mostPixelsPerEdge = 64;
-
-bool isWorthStretching(const Drawing& drawing, const QRect& box)
-{
-    return double(box.width()) * box.height() <= mostPixelsPerEdge * double(drawing.edges());
-}
-
-/// How far the linear part of `wanted` strays from that of `made`: none when one is the other.
-double stretchOf(const stage::Matrix& made, const stage::Matrix& wanted)
-{
-    const auto inverse = stage::Matrix{made.a, made.b, made.c, made.d}.inverse();
-    if (!inverse)
-        return std::numeric_limits<double>::infinity();
-    const stage::Matrix rest = stage::Matrix{wanted.a, wanted.b, wanted.c, wanted.d} * *inverse;
-    return std::max({std::abs(rest.a - 1), std::abs(rest.d - 1), std::abs(rest.b), std::abs(rest.c)});
 }
 
 /// Rasters are made at a quarter of a pixel from where an item is, so that whole pixels move one to within an eighth
@@ -109,12 +85,10 @@ void RasterCache::noteShown(const DrawList& items, bool wholeScreenChanged)
         const auto* drawing = std::get_if<std::shared_ptr<const Drawing>>(&item.content);
         if (!drawing || !(*drawing)->pixels.isNull())
             continue;
-        Placement placement{drawing->get(), item.matrix};
-        if (const auto before = placed.find(item.id); before != placed.end()) {
-            placement.resting = before->second.isLike(placement);
-            placement.seen = before->second.drawing == placement.drawing;
-        }
-        now.emplace(item.id, placement);
+        const Placement placement{drawing->get(), item.matrix};
+        const auto before = placed.find(item.id);
+        now.emplace(item.id, placement).first->second.resting =
+            before != placed.end() && before->second.isLike(placement);
         shown.insert(drawing->get());
     }
     placed = std::move(now);
@@ -125,32 +99,18 @@ void RasterCache::noteShown(const DrawList& items, bool wholeScreenChanged)
 std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing,
                                       const QRect& part)
 {
-    const auto placement = placed.find(item.id);
-    const bool isSeen = placement != placed.end() && placement->second.seen;
-    const bool isResting = placement != placed.end() && placement->second.resting;
     std::optional<stage::Matrix> made = madeFor(*drawing, item.matrix);
-    bool isStretched = false;
-    if (!made && !isResting && !isWorthStretching(*drawing, boxOf(*drawing, item.matrix)))
-        return {};
-    if (!made && !isResting) {
-        made = nearestTo(*drawing, item.matrix);
-        isStretched = made.has_value();
-    }
-    if (!made && !isSeen)
-        return {};
     if (!made) {
+        const auto placement = placed.find(item.id);
+        if (placement == placed.end() || !placement->second.resting)
+            return {};
         made = item.matrix;
         made->tx = phased(made->tx);
         made->ty = phased(made->ty);
     }
     const QPoint shift = shiftOf(*made, item.matrix);
-    const stage::Matrix placing =
-        isStretched ? item.matrix * *made->inverse() : stage::Matrix{.tx = double(shift.x()), .ty = double(shift.y())};
     const QRect box = boxOf(*drawing, *made);
-    const QRect wanted =
-        (isStretched ? toQt(*placing.inverse()).mapRect(QRectF(part)).toAlignedRect().adjusted(-1, -1, 1, 1)
-                     : part.translated(-shift))
-        & box;
+    const QRect wanted = part.translated(-shift) & box;
     if (wanted.isEmpty())
         return {};
     const bool isWhole = qint64{box.width()} * box.height() <= mostWhole;
@@ -160,7 +120,7 @@ std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_pt
         for (int left = box.x() + (wanted.x() - box.x()) / side * side; left <= wanted.right(); left += side) {
             Entry& entry = rasterOf(drawing, *made, QRect(left, top, side, side) & box);
             entry.shown = frame;
-            found.push_back({entry.image, entry.rows, entry.tile, placing, isStretched});
+            found.push_back({entry.image, entry.tile.topLeft() + shift});
         }
     }
     return found;
@@ -175,15 +135,11 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
     });
     if (known != list.end())
         return *known;
-    const QRect area = tile.adjusted(0, 0, 1, 1);
-    canvas.moveTo(area);
+    canvas.moveTo(tile);
     canvas.clear();
-    drawing->paint(canvas, matrix, area, 1);
-    QImage image = canvas.view().copy();
-    auto rows = std::make_shared<const Columns>(reachOf(image));
-    Entry& entry =
-        list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, std::move(image), std::move(rows), frame});
-    bytes += entry.image.sizeInBytes() + static_cast<qsizetype>(entry.rows->size() * sizeof(Reach));
+    drawing->paint(canvas, matrix, tile, 1);
+    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, canvas.view().copy(), frame});
+    bytes += entry.image.sizeInBytes();
     return entry;
 }
 
@@ -226,25 +182,9 @@ std::optional<stage::Matrix> RasterCache::madeFor(const Drawing& drawing, const 
     return {};
 }
 
-std::optional<stage::Matrix> RasterCache::nearestTo(const Drawing& drawing, const stage::Matrix& matrix) const
-{
-    const auto list = entries.find(&drawing);
-    if (list == entries.end())
-        return {};
-    std::optional<stage::Matrix> nearest;
-    double least = mostStretch;
-    for (const Entry& entry : list->second) {
-        if (const double stretch = stretchOf(entry.matrix, matrix); stretch < least && !entry.drawing.expired()) {
-            least = stretch;
-            nearest = entry.matrix;
-        }
-    }
-    return nearest;
-}
-
 void RasterCache::forget(std::vector<Entry>& list, std::vector<Entry>::iterator& entry)
 {
-    bytes -= entry->image.sizeInBytes() + static_cast<qsizetype>(entry->rows->size() * sizeof(Reach));
+    bytes -= entry->image.sizeInBytes();
     entry = list.erase(entry);
 }
 

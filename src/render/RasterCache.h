@@ -9,16 +9,10 @@
 
 namespace render {
 
-/// Some of a drawing's pixels, premultiplied, and how they come onto the screen.
+/// Some of a drawing's pixels, premultiplied, and the place on the screen of their top left corner.
 struct Raster {
-    QImage image;  // a pixel wider and taller than its tile, for smoothing across the tile's edges
-    std::shared_ptr<const Columns> rows;  // what of each of the image's rows is not transparent
-    QRect tile;                           // the pixels that it holds, where they were when it was made
-    stage::Matrix placing;                // from there onto the screen
-    bool isStretched;                     // or else `placing` moves it by whole pixels
-
-    /// Where the top left pixel of the tile is shown, when it is not stretched.
-    [[nodiscard]] QPoint corner() const { return tile.topLeft() + QPoint(int(placing.tx), int(placing.ty)); }
+    QImage image;
+    QPoint corner;
 };
 
 class RasterCache {
@@ -30,12 +24,10 @@ public:
     /// rasters of drawings that it does not show are let go.
     void noteShown(const DrawList& items, bool wholeScreenChanged);
 
-    /// The rasters of the item's drawing that cover `part` of the screen. One made at its scale and rotation is moved
-    /// by whole pixels. While its scale or rotation changes from frame to frame, as a breathing character's does, one
-    /// made at a scale and rotation a few per cent away is stretched the rest of the way, and another is made once
-    /// none is that close; one that rests again gets its own. None for a drawing that was not shown in the frame
-    /// before, which may be a morph's passing shape: it is painted from its outlines. A drawing larger than two tiles
-    /// is kept in tiles, and only those that are painted are made.
+    /// The rasters of the item's drawing as it is shown that cover `part` of the screen, made now if it has not moved
+    /// since the last frame. None while it moves without one at hand, and while its scale or rotation changes from
+    /// frame to frame, as a growing shape's or a breathing character's does: it is then painted from its outlines. A
+    /// drawing larger than two tiles is kept in tiles, and only those that are painted are made.
     std::vector<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing, const QRect& part);
 
     /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
@@ -50,8 +42,7 @@ private:
         stage::Matrix matrix;  // at which it was made
         QRect tile;            // of the drawing at that matrix, on the screen
         QImage image;
-        std::shared_ptr<const Columns> rows;  // what of each is not transparent
-        unsigned shown;                       // the last frame
+        unsigned shown;  // the last frame
     };
 
     /// Where an item was shown.
@@ -59,7 +50,6 @@ private:
         const Drawing* drawing;
         stage::Matrix matrix;
         bool resting = false;  // as it was in the frame before
-        bool seen = false;     // the same drawing was shown in the frame before, anywhere
 
         [[nodiscard]] bool isLike(const Placement& other) const
         {
@@ -69,8 +59,6 @@ private:
 
     /// The matrix of rasters that show the drawing as `matrix` does once moved by whole pixels, if there are any.
     std::optional<stage::Matrix> madeFor(const Drawing& drawing, const stage::Matrix& matrix);
-    /// The matrix of rasters that show the drawing as `matrix` does once stretched a little, the least there is.
-    [[nodiscard]] std::optional<stage::Matrix> nearestTo(const Drawing& drawing, const stage::Matrix& matrix) const;
     Entry& rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
     void forget(std::vector<Entry>& list, std::vector<Entry>::iterator& entry);
     template <typename Test>

@@ -44,78 +44,54 @@ protected:
     RasterCache cache{qsizetype{64} << 20};
 };
 
-TEST_F(Rasters, AreMadeOnceADrawingIsShownAgainAndAreMovedByWholePixelsOrStretched)
+TEST_F(Rasters, AreMadeOnceADrawingHoldsItsScaleAndAreMovedByWholePixels)
 {
     const auto drawing = disc();
     const stage::Matrix placed{.a = 2, .d = 2, .tx = 100.25, .ty = 50};
     EXPECT_FALSE(show({itemOf(1, drawing, placed)})[0]) << "a drawing seen for the first time";
     const auto made = show({itemOf(1, drawing, placed)})[0];
     ASSERT_TRUE(made);
-    EXPECT_FALSE(made->isStretched);
-    // Its ring, 86 pixels across at this scale, a pixel for rounding on either side, and one for smoothing.
-    EXPECT_NEAR(made->image.width(), 90, 1);
-    EXPECT_NEAR(made->image.height(), 89, 1);
+    // Its ring, 86 pixels across at this scale, and a pixel for rounding on either side.
+    EXPECT_NEAR(made->image.width(), 89, 1);
+    EXPECT_NEAR(made->image.height(), 88, 1);
 
-    enum Way { moved, stretched, anew };
     struct Change {
         const char* what;
         stage::Matrix matrix;
-        Way shown;  // as it changes; once it rests, a raster of its own is moved
+        bool shownAsItChanges;  // from a raster, or else from its outlines
+        bool sameRaster;
         QPoint shift;
     };
     const Change changes[] = {
-        {"moved by whole pixels", {.a = 2, .d = 2, .tx = 111.25, .ty = 40}, moved, {11, -10}},
-        {"moved by a tenth more", {.a = 2, .d = 2, .tx = 111.35, .ty = 40}, moved, {11, -10}},
-        {"moved by half a pixel more", {.a = 2, .d = 2, .tx = 110.75, .ty = 40}, stretched, {}},
-        {"grown by less than can be seen", {.a = 2.005, .d = 2, .tx = 100.25, .ty = 50}, moved, {}},
-        {"grown by a few per cent", {.a = 2.1, .d = 2.1, .tx = 100.25, .ty = 50}, stretched, {}},
-        {"turned by a few degrees",
-         {.a = 1.998, .b = 0.08, .c = -0.08, .d = 1.998, .tx = 100.25, .ty = 50},
-         stretched,
-         {}},
-        {"grown by much more", {.a = 2.4, .d = 2.4, .tx = 100.25, .ty = 50}, anew, {}},
-        {"turned further", {.a = 1.977, .b = 0.3, .c = -0.3, .d = 1.977, .tx = 100.25, .ty = 50}, anew, {}},
+        {"moved by whole pixels", {.a = 2, .d = 2, .tx = 111.25, .ty = 40}, true, true, {11, -10}},
+        {"moved by a tenth more", {.a = 2, .d = 2, .tx = 111.35, .ty = 40}, true, true, {11, -10}},
+        {"moved by half a pixel more", {.a = 2, .d = 2, .tx = 110.75, .ty = 40}, false, false, {}},
+        {"grown by less than can be seen", {.a = 2.005, .d = 2, .tx = 100.25, .ty = 50}, true, true, {}},
+        {"grown", {.a = 2.1, .d = 2.1, .tx = 100.25, .ty = 50}, false, false, {}},
+        {"turned", {.a = 1.99, .b = 0.2, .c = -0.2, .d = 1.99, .tx = 100.25, .ty = 50}, false, false, {}},
     };
     for (const Change& change : changes) {
         show({itemOf(1, drawing, placed)});
         const auto changing = show({itemOf(1, drawing, change.matrix)})[0];
-        ASSERT_TRUE(changing) << change.what;
-        EXPECT_EQ(changing->isStretched, change.shown == stretched) << change.what;
-        EXPECT_EQ(changing->image.cacheKey() == made->image.cacheKey(), change.shown != anew) << change.what;
-        if (change.shown == moved) {
-            EXPECT_EQ(changing->corner() - made->corner(), change.shift) << change.what;
-        }
-        if (change.shown == stretched) {
-            for (const stage::Point point : {stage::Point{0, 0}, stage::Point{40, 40}}) {
-                const stage::Point shown = changing->placing.map(placed.map(point));
-                EXPECT_NEAR(shown.x, change.matrix.map(point).x, 1e-9) << change.what;
-                EXPECT_NEAR(shown.y, change.matrix.map(point).y, 1e-9) << change.what;
-            }
-        }
+        EXPECT_EQ(changing.has_value(), change.shownAsItChanges) << change.what;
         const auto after = show({itemOf(1, drawing, change.matrix)})[0];
         ASSERT_TRUE(after) << change.what;
-        EXPECT_FALSE(after->isStretched) << change.what << ", at rest";
+        EXPECT_EQ(after->image.cacheKey() == made->image.cacheKey(), change.sameRaster) << change.what;
+        if (change.sameRaster) {
+            EXPECT_EQ(after->corner - made->corner, change.shift) << change.what;
+        }
     }
-    EXPECT_FALSE(show({itemOf(1, disc(), placed)})[0]) << "another drawing in the same place, as in a morph";
 }
 
-TEST_F(Rasters, WhileADrawingGrowsEachServesTheScalesAFewPerCentFromItsOwn)
+TEST_F(Rasters, AreNotMadeWhileADrawingGrowsButAreUsedWhereTheyFit)
 {
     const auto drawing = disc();
     const auto at = [&](double scale) { return itemOf(1, drawing, {.a = scale, .d = scale}); };
-    EXPECT_FALSE(show({at(1.0)})[0]);
-    const auto first = show({at(1.02)})[0];
-    ASSERT_TRUE(first);
-    EXPECT_FALSE(first->isStretched);
-    const auto stretchedUp = show({at(1.05)})[0];
-    ASSERT_TRUE(stretchedUp);
-    EXPECT_TRUE(stretchedUp->isStretched);
-    EXPECT_EQ(stretchedUp->image.cacheKey(), first->image.cacheKey());
-    const auto second = show({at(1.12)})[0];
-    ASSERT_TRUE(second);
-    EXPECT_NE(second->image.cacheKey(), first->image.cacheKey());
-    EXPECT_EQ(show({at(1.10)})[0]->image.cacheKey(), second->image.cacheKey()) << "the nearer of the two";
-    EXPECT_EQ(show({at(1.04)})[0]->image.cacheKey(), first->image.cacheKey()) << "the nearer of the two";
+    for (const double scale : {1.0, 1.2, 1.4, 1.6})
+        EXPECT_FALSE(show({at(scale)})[0]) << scale;
+    EXPECT_TRUE(show({at(1.6)})[0]);
+    show({at(1.8)});
+    EXPECT_TRUE(show({at(1.6)})[0]) << "the raster at 1.6 is there still";
 }
 
 TEST_F(Rasters, TheLeastRecentlyShownGoFirstOnceTheyTakeMoreThanTheBudget)
@@ -150,11 +126,10 @@ TEST_F(Rasters, OfALargeDrawingAreTheTilesThatArePainted)
     cache.noteShown({item}, false);
     const auto pieces = cache.find(item, drawing, QRect(200, 100, 100, 100));
     ASSERT_EQ(pieces.size(), 1U);
-    const QRect tile(pieces[0].corner(), pieces[0].tile.size());
+    const QRect tile(pieces[0].corner, pieces[0].image.size());
     EXPECT_TRUE(tile.contains(QRect(200, 100, 100, 100)));
     EXPECT_EQ(tile.size(), QSize(256, 256));
-    EXPECT_GE(cache.size(), 257 * 257 * 4) << "with a pixel more for smoothing across its edges";
-    EXPECT_LT(cache.size(), 260 * 260 * 4);
+    EXPECT_EQ(cache.size(), 256 * 256 * 4);
 
     const auto across = cache.find(item, drawing, QRect(200, 100, 400, 10));
     EXPECT_EQ(across.size(), 2U);

@@ -203,50 +203,6 @@ TEST_F(Shapes, FillsPicturesAndMasksLookAsQtPaintsThem)
     }
 }
 
-TEST_F(Shapes, LookTheSameStretchedFromARasterAsFromTheirOutlines)
-{
-    struct Step {
-        const char* what;
-        stage::Pose from;  // at which a raster is made
-        stage::Pose to;    // a few per cent and degrees away
-    };
-    const Step steps[] = {
-        {"grown",
-         {.x = 60.3, .y = 90.6, .scaleX = 3, .scaleY = 3},
-         {.x = 60.3, .y = 90.6, .scaleX = 3.12, .scaleY = 3.1}},
-        {"shrunk, turned and moved by a fraction",
-         {.x = 160, .y = 250, .scaleX = 2.5, .scaleY = 2.5, .rotation = 10},
-         {.x = 160.4, .y = 249.7, .scaleX = 2.4, .scaleY = 2.45, .rotation = 13}},
-        {"faded as it breathes",
-         {.x = 50, .y = 300, .scaleX = 2, .scaleY = 2, .alpha = 0.6},
-         {.x = 50, .y = 300, .scaleX = 2, .scaleY = 2.08, .alpha = 0.6}},
-        {"in tiles",
-         {.x = -150, .y = -250, .scaleX = 9, .scaleY = 9, .rotation = 4},
-         {.x = -150.5, .y = -250, .scaleX = 9.3, .scaleY = 9.2, .rotation = 6}},
-    };
-    const auto place = [](stage::DisplayObject& object, const stage::Pose& pose) {
-        object.setPosition(pose.x, pose.y);
-        object.setScaleX(pose.scaleX);
-        object.setScaleY(pose.scaleY);
-        object.setRotation(pose.rotation);
-        object.setAlpha(pose.alpha);
-    };
-    std::vector<std::string> all(std::begin(drawings), std::end(drawings));
-    all.push_back(roundPen);
-    for (const std::string& drawing : all) {
-        for (const Step& step : steps) {
-            const auto object = art("<svg viewBox='0 0 100 100'>" + drawing + "</svg>");
-            paintedByUs(object, step.from);
-            host().paint();  // resting, so kept
-            place(*object, step.to);
-            platform::Image shown = host().paint();
-            platform::Image fresh(setup.width, setup.height);
-            host().stage().graphics().draw(host().stage(), fresh);
-            expectAlike(shown, render::viewOf(fresh), drawing + " " + step.what, 40);
-        }
-    }
-}
-
 TEST_F(Shapes, ARingIsRoundToAFractionOfAPixel)
 {
     const auto picture =
