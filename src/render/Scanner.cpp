@@ -137,17 +137,22 @@ inline void Scanner::addLine(stage::Point from, stage::Point to)
     const std::ptrdiff_t cellsInARow = width;
     const std::ptrdiff_t marksInARow = wordsInARow;
     Row row = rowOf(y / whole);
-    for (int rise = whole - y % whole; y < bottom; rise = whole) {
-        rise = std::min(rise, bottom - y);
+    const auto goDown = [&](int rise) {
         const std::int64_t next = x + slope * rise;
         if ((x ^ next) < onePixel)
             row.note(x, next, rise * direction);
         else
             row.cross(std::min(x, next), std::max(x, next), rise * direction, steepness * direction);
         x = next;
-        y += rise;
         row = {row.cells + cellsInARow, row.marks + marksInARow};
-    }
+    };
+    // Only the first row and the last can be crossed in part, which leaves the rows between without a bound to check.
+    const int firstRise = std::min(whole - y % whole, bottom - y);
+    goDown(firstRise);
+    for (y += firstRise; bottom - y >= whole; y += whole)
+        goDown(whole);
+    if (y < bottom)
+        goDown(bottom - y);
 }
 
 /// For a piece of an edge within one pixel.
