@@ -8,9 +8,9 @@
 #include "app/crossCell/updater/updatingCrossSells.h"
 #include "app/globalSettings.h"
 #include "app/playTips/playtipsloader.h"
-#include "app/rootFrames.h"
 #include "app/saveRetrieveDetails.h"
 #include "app/showversionInfoFromScroller.h"
+#include "app/startUpSteps.h"
 #include "app/swrve/Swrve.h"
 #include "app/titleTimeout.h"
 #include "platform/Device.h"
@@ -61,13 +61,10 @@ void main::onCreated()
 
 void main::addFrameScripts()
 {
-    addFrameScript(rootFrames::stageSetUp, [this] { setUpStage(); });
-    addFrameScript(rootFrames::developerScreen, [this] { showDeveloperScreen(); });
-    addFrameScript(rootFrames::startApp, [this] { startApp(); });
-    addFrameScript(rootFrames::logo, [this] { showLogo(); });
-    addFrameScript(rootFrames::updateCheck, [this] { showUpdateCheck(); });
-    addFrameScript(rootFrames::beforeMenu, [this] { preloadMenu(); });
-    addFrameScript(rootFrames::menu, [this] { showMenu(); });
+    for (const startUpStep& step : startUpSteps) {
+        if (step.frame != offTimeline)
+            addFrameScript(step.frame, [this, action = step.action] { (this->*action)(); });
+    }
 
     for (const catalogue::modePosition& position : catalogue::modePositions())
         addFrameScript(position.frame, [this, position] { startMode(position); });

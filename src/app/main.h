@@ -5,6 +5,7 @@
 #include "app/mainBase.h"
 #include "platform/Handle.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,18 @@ class doVantorDialog;
 class main final : public mainBase {
 public:
     void calledForWobbetPlayer() override;
+    void developerStartPressed() override;
     void swfManagerloaded() override;
     void resetAndClearToMenu() override;
     void idleTimeoutCalled() override;
     void reloadForLanguage() override;
+
+    /// One state of the start-up. The list of them, in their order, is in startUpSteps.h.
+    struct startUpStep;
+    static const startUpStep startUpSteps[];
+    /// The place in that list of the step of that name; a name that none has does not compile.
+    static consteval std::size_t stepNamed(std::string_view name);
+    static constexpr int offTimeline = 0;
 
     /// Takes the mode down and starts over at frame 1.
     void resetAndClear();
@@ -78,6 +87,8 @@ private:
     static void startTrackingUsage();
 
     // From frame 1 to the menu: mainStartUp.cpp
+    void startStepAfter(std::size_t finished);
+    [[nodiscard]] bool inStepThatRestartsOnResume() const;
     void setUpStage();
     void armStartHook();
     void gotoSkipSettings();
@@ -174,8 +185,12 @@ private:
     platform::Handle menuWait;                  // the look, on the frame after an announcement
     platform::Handle advertSource;
     platform::Handle advertWait;
-    platform::Handle menuPolling;
-    platform::Handle controlPolling;
+    // An interface movie tells its controller what to do by the labels that its playhead passes. They are read once a
+    // frame, at one point of the frame when every playhead has moved, so that a call that jumps the movie has its new
+    // label read on the next frame and not from inside the call. That reading is per-frame work by nature; these keep
+    // it up while the menu, or the play controls, are on the stage.
+    platform::Handle menuLabelPollEveryFrame;
+    platform::Handle playControlLabelPollEveryFrame;
 };
 
 }  // namespace app

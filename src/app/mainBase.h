@@ -94,6 +94,8 @@ public:
 
     /// The logo is skipped, because the player app has launched this one.
     virtual void calledForWobbetPlayer() = 0;
+    /// The developer has set the switches of the developer screen and asks for the app.
+    virtual void developerStartPressed() = 0;
     /// The first scene of a mode is on screen.
     virtual void swfManagerloaded() = 0;
     /// Leaves the mode.

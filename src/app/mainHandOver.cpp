@@ -8,7 +8,7 @@
 #include "app/catalogue/modePositions.h"
 #include "app/globalSettings.h"
 #include "app/resizeForAndroid.h"
-#include "app/rootFrames.h"
+#include "app/startUpSteps.h"
 #include "stage/Stage.h"
 
 namespace app {
@@ -44,7 +44,7 @@ void main::gotoTheGameAfterLoadedHomeButton()
 void main::exitAnimationForAndroidloaded()
 {
     stage::current().setFrameRate(playFrameRate);
-    controlPolling = stage::current().enterFrame.connect(this, &main::checkButtonsonRender);
+    playControlLabelPollEveryFrame = stage::current().enterFrame.connect(this, &main::checkButtonsonRender);
     for (const catalogue::playMode& mode : catalogue::playModes) {
         if (mode.id == theMode) {
             appmode = mode.appmode;
@@ -72,7 +72,7 @@ void main::checkButtonsonRender()
 
 void main::dropPlayControls()
 {
-    controlPolling.cancel();
+    playControlLabelPollEveryFrame.cancel();
     platform::destroyAndDrop(theBabyexitAnimationForAndroid);
     platform::destroyAndDrop(theHomeButton);
 }

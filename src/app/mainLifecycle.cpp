@@ -6,7 +6,7 @@
 #include "app/appcodePackage/exitAnimationForAndroid.h"
 #include "app/globalSettings.h"
 #include "app/playLogo.h"
-#include "app/rootFrames.h"
+#include "app/startUpSteps.h"
 #include "app/titleTimeout.h"
 #include "app/user/settingsMenus.h"
 #include "app/velmoran/pinning/Pinning.h"
@@ -56,7 +56,7 @@ void main::onDeactivate()
     if (currentFrame() == rootFrames::stageSetUp) {
         startHook.cancel();
         stop();
-    } else if (currentFrame() <= rootFrames::lastOfLogo) {
+    } else if (inStepThatRestartsOnResume()) {
         platform::destroyAndDrop(theplayVideo);
     }
 }
@@ -66,7 +66,7 @@ void main::onActivate()
     pauseControllers(false);
     if (thewobbetAudioSensor)
         thewobbetAudioSensor->start();
-    if (currentFrame() <= rootFrames::lastOfLogo) {
+    if (inStepThatRestartsOnResume()) {
         platform::destroyAndDrop(theplayVideo);
         if (currentFrame() == rootFrames::stageSetUp)
             armStartHook();

@@ -52,7 +52,7 @@ void main::showMenu()
 void main::menuSettingsLoaded()
 {
     fit::showOverFlowBorders(false);
-    menuPolling = stage::current().exitFrame.connect(this, &main::renderSettings);
+    menuLabelPollEveryFrame = stage::current().exitFrame.connect(this, &main::renderSettings);
 }
 
 void main::renderSettings()
@@ -67,7 +67,7 @@ void main::clearMenuSelect(bool noRefresh)
     theplaytipsloader->clearLoadedImages();
     if (!noRefresh)
         theplaytipsloader->downloadXML();
-    menuPolling.cancel();
+    menuLabelPollEveryFrame.cancel();
     platform::destroyAndDrop(theSettingsMenus);
 }
 

@@ -1,4 +1,5 @@
-// The start-up, state by state: stage set-up, logo, content-pack check, and the wait for what the menu needs.
+// The start-up, state by state: stage set-up, logo, content-pack check, and the wait for what the menu needs. The
+// order of the states, and their frames, are in startUpSteps.h.
 #include "app/main.h"
 
 #include "app/CustomEvent.h"
@@ -6,12 +7,13 @@
 #include "app/crossCell/alertManager.h"
 #include "app/crossCell/crossCellMenu.h"
 #include "app/crossCell/updater/updatingCrossSells.h"
+#include "app/expects.h"
 #include "app/globalSettings.h"
 #include "app/movieChildren.h"
 #include "app/playLogo.h"
 #include "app/playTips/playtipsloader.h"
 #include "app/resizeForAndroid.h"
-#include "app/rootFrames.h"
+#include "app/startUpSteps.h"
 #include "platform/Text.h"
 #include "stage/Stage.h"
 
@@ -46,17 +48,51 @@ const char* alertFor(int result)
     }
 }
 
-/// Whether one thing that the menu needs is in. A feature that is off leaves its flag set, and so counts as in.
-using menuNeed = bool (*)();
+/// One thing that the menu needs: whether it is in, and the signal by which its source announces it. A feature that is
+/// off has no source and leaves its flag set, and so counts as in.
+struct menuNeed {
+    bool (*isIn)();
+    platform::Signal<>* (*announcement)();
+};
 
 /// The information file, the advert list and the alert texts.
 const menuNeed menuNeeds[] = {
-    [] { return playTips::playtipsloader::b_loaded && !main::theplaytipsloader->s_previousXML.empty(); },
-    [] { return crossCell::updater::updatingCrossSells::b_loaded; },
-    [] { return !main::myAlert->b_loading; },
+    {[] { return playTips::playtipsloader::b_loaded && !main::theplaytipsloader->s_previousXML.empty(); },
+     [] { return main::theplaytipsloader ? &main::theplaytipsloader->localCopyRead : nullptr; }},
+    {[] { return crossCell::updater::updatingCrossSells::b_loaded; },
+     [] { return main::theupdatingCrossSells ? &main::theupdatingCrossSells->listRead : nullptr; }},
+    {[] { return !main::myAlert->b_loading; }, [] { return main::myAlert ? &main::myAlert->textsIn : nullptr; }},
 };
 
 }  // namespace
+
+/// A step that stands on a frame is started by jumping there, so that the frame's script does its work, as it does when
+/// the timeline plays into it; any other is called.
+void main::startStepAfter(std::size_t finished)
+{
+    for (std::size_t next = finished + 1; next < std::size(startUpSteps); ++next) {
+        const startUpStep& step = startUpSteps[next];
+        if (step.applies && !step.applies())
+            continue;
+        if (step.frame == offTimeline)
+            (this->*step.action)();
+        else
+            gotoAndStop(step.frame);
+        return;
+    }
+    (void)expects(false, "a start-up step after " + std::string(startUpSteps[finished].name));
+}
+
+/// The step in effect is the last that stands on the current frame or before it.
+bool main::inStepThatRestartsOnResume() const
+{
+    bool restarts = false;
+    for (const startUpStep& step : startUpSteps) {
+        if (step.frame != offTimeline && step.frame <= currentFrame())
+            restarts = step.restartsOnResume;
+    }
+    return restarts;
+}
 
 void main::setUpStage()
 {
@@ -88,15 +124,17 @@ void main::gotoSkipSettings()
     refreshStageSize();
     deviceScreenWidth = fit::stageWidth;
     deviceScreenHeight = fit::stageHeight;
-    if (globalSettings::b_showSettings)
-        gotoAndStop(rootFrames::developerScreen);
-    else
-        gotoAndStop(rootFrames::startAppLabel);
+    startStepAfter(stepNamed("setUpStage"));
 }
 
 void main::showDeveloperScreen()
 {
     fit::expandToScreen(child("settingsScreen"));
+}
+
+void main::developerStartPressed()
+{
+    startStepAfter(stepNamed("awaitDeveloperStart"));
 }
 
 void main::startApp()
@@ -131,7 +169,7 @@ void main::calledForWobbetPlayer()
 void main::VideoEnded()
 {
     logoEnd.cancel();
-    gotoAndStop(rootFrames::updateCheckLabel);
+    startStepAfter(stepNamed("awaitLogoEnd"));
     refreshStageSize();
 }
 
@@ -220,7 +258,7 @@ void main::nativeAlertCancel()
             saveData();
         fallBackWithoutLanguagePack();
     }
-    awaitMenuContent();
+    startStepAfter(stepNamed("awaitCheckAnswer"));
 }
 
 void main::recreateAlertManager()
@@ -248,12 +286,10 @@ void main::reloadfromsettings()
 void main::awaitMenuContent()
 {
     menuSources.clear();
-    if (myAlert)
-        menuSources.push_back(myAlert->textsIn.connect(this, &main::menuContentArrived));
-    if (theupdatingCrossSells)
-        menuSources.push_back(theupdatingCrossSells->listRead.connect(this, &main::menuContentArrived));
-    if (theplaytipsloader)
-        menuSources.push_back(theplaytipsloader->localCopyRead.connect(this, &main::menuContentArrived));
+    for (const menuNeed& need : menuNeeds) {
+        if (platform::Signal<>* announcement = need.announcement())
+            menuSources.push_back(announcement->connect(this, &main::menuContentArrived));
+    }
     menuContentArrived();
 }
 
@@ -264,11 +300,11 @@ void main::menuContentArrived()
 
 void main::checkUpdatesLoaded()
 {
-    if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](menuNeed isIn) { return isIn(); }))
+    if (!std::all_of(std::begin(menuNeeds), std::end(menuNeeds), [](const menuNeed& need) { return need.isIn(); }))
         return;
     menuSources.clear();
     saveData();
-    gotoAndPlay(rootFrames::beforeMenuLabel);
+    startStepAfter(stepNamed("awaitMenuContent"));
 }
 
 void main::preloadMenu()
@@ -304,7 +340,7 @@ void main::awaitAdvertPictures()
 void main::gotoMain()
 {
     theplaytipsloader->downloadXML();
-    gotoAndStop(rootFrames::menuLabel);
+    startStepAfter(stepNamed("awaitMenuPictures"));
 }
 
 void main::resetDesignSpace()

@@ -63,7 +63,7 @@ void playLogo::show(stage::ClipPtr movie)
         themc.swapChildren(mcAnim, swapIndex);
     fitToScreen();
     showLanguageLogo();
-    endWatch = stage::current().enterFrame.connect(this, &playLogo::checkForEnd);
+    watchForEnd(true);
 
     if (globalSettings::b_LaunchedFromWobbetPlayer) {
         stopVideo();
@@ -94,19 +94,32 @@ void playLogo::showLanguageLogo() const
     }
 }
 
-void playLogo::checkForEnd()
+/// The movie's last frame tells of the end, by the script that runs each time its playhead enters that frame.
+void playLogo::watchForEnd(bool on)
 {
-    if (mcAnim->currentFrame() != mcAnim->totalFrames())
+    if (!mcAnim)
         return;
+    if (on) {
+        mcAnim->addFrameScript(mcAnim->totalFrames(), [logo = platform::Watched<playLogo>(this)] {
+            if (logo)
+                logo->announceEnd();
+        });
+    } else {
+        mcAnim->addFrameScript(mcAnim->totalFrames(), [] {});
+    }
+}
+
+void playLogo::announceEnd()
+{
     mcAnim->stop();
-    endWatch.cancel();
+    watchForEnd(false);
     stage::Event ended(endLogo);
     themc.dispatch(ended);
 }
 
 void playLogo::stopVideo()
 {
-    endWatch.cancel();
+    watchForEnd(false);
     if (mcAnim)
         mcAnim->gotoAndStop(1);
 }
@@ -119,7 +132,7 @@ void playLogo::clearLoader()
 
 void playLogo::destroy()
 {
-    endWatch.cancel();
+    watchForEnd(false);
     clearLoader();
     for (int repeat = 1; mcAnim && repeat <= inumofTimestoDestroy; ++repeat)
         platform::after(repeat * unloadInterval, [movie = mcAnim] { stage::unload(movie); }).detach();

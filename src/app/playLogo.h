@@ -2,13 +2,14 @@
 #pragma once
 
 #include "platform/Files.h"
+#include "platform/Watched.h"
 #include "stage/MovieClip.h"
 
 namespace app {
 
 class mainBase;
 
-class playLogo {
+class playLogo : public platform::Watchable {
 public:
     static constexpr std::string_view endLogo = "endLogo";
 
@@ -29,7 +30,8 @@ private:
     void show(stage::ClipPtr movie);
     void fitToScreen() const;
     void showLanguageLogo() const;
-    void checkForEnd();
+    void watchForEnd(bool on);
+    void announceEnd();
 
     const unsigned ldrWidth;
     const unsigned ldrHeight;
@@ -37,7 +39,6 @@ private:
     const stage::ClipPtr swapIndex;
     stage::ClipPtr mcAnim;
     platform::Handle logoLdr;
-    platform::Handle endWatch;
 };
 
 }  // namespace app

@@ -34,6 +34,7 @@ struct Script {
 class CountingRoot final : public app::mainBase {
 public:
     void calledForWobbetPlayer() override {}
+    void developerStartPressed() override {}
     void swfManagerloaded() override { ++firstScenes; }
     void resetAndClearToMenu() override {}
     void idleTimeoutCalled() override { ++timeOuts; }

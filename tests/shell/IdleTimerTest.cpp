@@ -11,6 +11,7 @@ using app::titleTimeout;
 
 struct Controller final : app::mainBase {
     void calledForWobbetPlayer() override {}
+    void developerStartPressed() override {}
     void swfManagerloaded() override {}
     void resetAndClearToMenu() override {}
     void idleTimeoutCalled() override { ++expiries; }

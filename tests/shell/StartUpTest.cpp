@@ -1,6 +1,7 @@
 // From the launch to the menu.
 #include "app/mainBase.h"
 #include "app/playTips/playtipsloader.h"
+#include "app/startUpSteps.h"
 #include "app/titleTimeout.h"
 #include "support/ModeTest.h"
 
@@ -25,6 +26,22 @@ protected:
     bool logoIsShown() { return host().find("legalLine") != nullptr; }
     Json setting(const char* name) { return state("settings").at(name); }
 };
+
+TEST_F(StartUp, EachStepStandsOnTheFrameThatTheRootMovieLabelsForItInTheTimelinesOrder)
+{
+    launch();
+    const auto root = std::static_pointer_cast<app::main>(host().stage().childAt(0));
+    int previous = 0;
+    for (const app::main::startUpStep& step : app::main::startUpSteps) {
+        if (step.frame == app::main::offTimeline)
+            continue;
+        EXPECT_GT(step.frame, previous) << step.name;
+        previous = step.frame;
+        if (!step.label.empty()) {
+            EXPECT_EQ(root->frameOfLabel(step.label), step.frame) << step.name;
+        }
+    }
+}
 
 TEST_F(StartUp, ABadConfigurationOrRootMovieIsRefusedByName)
 {
@@ -110,12 +127,16 @@ TEST_F(StartUp, ASuspendBeforeTheLogoHasEndedStartsItOver)
     }
 }
 
-TEST_F(StartUp, AFailedCheckWaitsAtItsAlert)
+TEST_F(StartUp, AFailedCheckWaitsAtItsAlertThroughASuspend)
 {
     config["g_VideoDownloadFeatureOn"] = true;
     launch();
     ASSERT_TRUE(host().runUntil([this] { return host().alert().has_value(); }));
     host().run(10s);
+    host().suspend();
+    host().run(1s);
+    host().resume();
+    host().run(1s);
     EXPECT_EQ(state("position"), "update");
     host().pressAlertButton(0);
     EXPECT_TRUE(runUntil("position", "mommyMenu1", 3s));
@@ -130,6 +151,23 @@ TEST_F(StartUp, TheDeveloperScreenSwitchesTheCheckAndWaitsForItsButton)
         ASSERT_TRUE(host().tap("showDownloadable"));
         EXPECT_EQ(setting("g_VideoDownloadFeatureOn"), on);
     }
+    ASSERT_TRUE(host().tap("butStart"));
+    EXPECT_TRUE(runUntil("position", "mommyMenu1", 4s));
+}
+
+TEST_F(StartUp, ASuspendAtTheDeveloperScreenStartsOverAtIt)
+{
+    config["b_showSettings"] = true;
+    launch();
+    host().run(1s);
+    ASSERT_TRUE(host().tap("showDownloadable"));
+    const auto screen = host().find("settingsScreen");
+    host().suspend();
+    host().resume();
+    host().run(1s);
+    EXPECT_NE(host().find("settingsScreen"), screen) << "the screen was not made anew";
+    ASSERT_TRUE(host().tap("showDownloadable"));
+    EXPECT_EQ(setting("g_VideoDownloadFeatureOn"), false) << "the switch did not survive the suspend";
     ASSERT_TRUE(host().tap("butStart"));
     EXPECT_TRUE(runUntil("position", "mommyMenu1", 4s));
 }

@@ -11,6 +11,7 @@
 #include "window/Listening.h"
 #include "window/WindowTest.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWindow>
@@ -206,6 +207,9 @@ TEST_F(Window, ActivationIsToldOnlyOnARealChange)
     const QString id = QString::number(window().winId());
     xdotool({"windowunmap", id});
     EXPECT_THAT(next(1), ElementsAre("deactivated"));
+    // The window system tells of the lost focus a little after the lost picture; mapped again sooner, the window
+    // would really be back in front for that moment, and be told so.
+    EXPECT_TRUE(until([] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }));
     xdotool({"windowmap", "--sync", id, "windowfocus", id});
     EXPECT_THAT(next(1), ElementsAre("activated"));
 

@@ -69,7 +69,7 @@ void stageWebViewForTabs::makeWebView()
     loadListeners.push_back(webView->loadFailed.connect([this](const std::string& reason) {
         platform::logError("A tab page failed to load: " + reason);
         if (b_loadingContent) {
-            loadSteps.cancel();
+            layoutWaitEveryFrame.cancel();
             b_show = false;
             endLoading();
         }
@@ -111,7 +111,7 @@ void stageWebViewForTabs::showHtml(const std::string& text, bool show, bool dest
         if (!b_dontDoScreenGrab)
             paintIntoCurtain();
     };
-    runOverFrames(loadSteps, {grab, [this] { loadPage(); }});
+    runOverFrames(layoutWaitEveryFrame, {grab, [this] { loadPage(); }});
 }
 
 void stageWebViewForTabs::hide()
@@ -150,14 +150,14 @@ void stageWebViewForTabs::loadCompleted()
     iRenterCnt = 0;
     // At its real width, so that the page is laid out as it will be seen.
     webView->setViewport(platform::Rect{0, 0, theviewRect.width, 1});
-    loadSteps = stage::current().exitFrame.connect(this, &stageWebViewForTabs::countFrame);
+    layoutWaitEveryFrame = stage::current().exitFrame.connect(this, &stageWebViewForTabs::countFrame);
 }
 
 void stageWebViewForTabs::countFrame()
 {
     if (++iRenterCnt <= itotalRender)
         return;
-    loadSteps.cancel();
+    layoutWaitEveryFrame.cancel();
     endLoading();
 }
 
@@ -245,7 +245,7 @@ void stageWebViewForTabs::destroy()
     removeScreenGrab();
     loadListeners.clear();
     webView.reset();
-    for (auto* chain : {&loadSteps, &hideSteps, &linkSteps})
+    for (auto* chain : {&layoutWaitEveryFrame, &hideSteps, &linkSteps})
         chain->cancel();
     thetabs.reset();
     if (b_loadingContent) {

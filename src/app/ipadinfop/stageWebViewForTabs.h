@@ -73,7 +73,9 @@ private:
     bool b_loadFile = false;
     bool b_inWebViewer = false;  // the gate or the full-screen viewer is up, and the page must not cover it
     int iRenterCnt = 0;
-    platform::Handle loadSteps;
+    // A page tells of its load but not of its layout, so it is shown after a count of frames: counting them is the
+    // wait itself.
+    platform::Handle layoutWaitEveryFrame;
     platform::Handle hideSteps;
     platform::Handle linkSteps;
 };

@@ -158,7 +158,7 @@ void scrollerIphone::released(stage::Event& release)
         bounceDirection = motion::backToTop;
     else
         bounceDirection = motion::flinging;
-    rendering = stage::current().enterFrame.connect(this, &scrollerIphone::render);
+    glideEveryFrame = stage::current().enterFrame.connect(this, &scrollerIphone::render);
     release.stopPropagation();
 }
 
@@ -243,7 +243,7 @@ void scrollerIphone::stopMotion()
 {
     speedFing = 0;
     bounceDirection = motion::atRest;
-    rendering.cancel();
+    glideEveryFrame.cancel();
 }
 
 void scrollerIphone::destroy()

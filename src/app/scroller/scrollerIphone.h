@@ -76,7 +76,8 @@ private:
     platform::Handle pressListener;
     platform::Handle linkListener;
     std::vector<platform::Handle> dragListeners;
-    platform::Handle rendering;
+    // A fling, a snap or a bounce moves the list a step each frame: drawing that follows every frame.
+    platform::Handle glideEveryFrame;
 };
 
 }  // namespace app::scroller

@@ -1,7 +1,7 @@
 #include "app/timelineclips/settingsmc_10.h"
 
 #include "app/globalSettings.h"
-#include "app/rootFrames.h"
+#include "app/mainBase.h"
 
 namespace app::timelineclips {
 
@@ -35,8 +35,8 @@ void settingsmc_10::goNext()
 {
     toggleListener.cancel();
     startListener.cancel();
-    if (auto* root = dynamic_cast<stage::MovieClip*>(parent()))
-        root->gotoAndStop(rootFrames::startAppLabel);
+    if (auto* root = dynamic_cast<mainBase*>(parent()))
+        root->developerStartPressed();
 }
 
 }  // namespace app::timelineclips

@@ -66,7 +66,8 @@ void fadepostionItemsSpinner::fadeAndEnlarge()
 void fadepostionItemsSpinner::startEndRender(bool on)
 {
     b_isRendering = on;
-    rendering = on ? stage::current().enterFrame.connect(this, &fadepostionItemsSpinner::render) : platform::Handle();
+    fadeEveryFrame =
+        on ? stage::current().enterFrame.connect(this, &fadepostionItemsSpinner::render) : platform::Handle();
 }
 
 void fadepostionItemsSpinner::render()

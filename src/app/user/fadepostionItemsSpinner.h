@@ -43,7 +43,8 @@ private:
     stage::ClipPtr nearestItem;
     scroller::scrollerIphone theScroller;
     std::function<void(const std::string&)> funcCallBack;
-    platform::Handle rendering;
+    // The items fade and grow with their distance from the marker as the list moves: drawing that follows every frame.
+    platform::Handle fadeEveryFrame;
 };
 
 }  // namespace app::user

@@ -54,9 +54,9 @@ void monitorLayer::destroy()
 void monitorLayer::setPolling(bool on)
 {
     // Connecting finds the shared listener, whichever monitor has added it.
-    polling = stage::current().enterFrame.connect(&theController, &monitorController::checkFrame);
+    labelPollEveryFrame = stage::current().enterFrame.connect(&theController, &monitorController::checkFrame);
     if (!on)
-        polling.cancel();
+        labelPollEveryFrame.cancel();
 }
 
 }  // namespace app::appcode::transitionloader

@@ -7,7 +7,7 @@
 namespace app::appcode::transitionloader {
 
 /// Every monitor registers the same handler, its controller's. Pausing or destroying one monitor therefore stops the
-/// polling of all groups, until any monitor is started or resumed.
+/// labelPollEveryFrame of all groups, until any monitor is started or resumed.
 class monitorLayer {
 public:
     explicit monitorLayer(monitorController& controller);
@@ -24,7 +24,9 @@ private:
 
     monitorController& theController;
     layers* layerToMonitor = nullptr;
-    platform::Handle polling;
+    // A scene movie tells of its progress by the labels that its playhead passes and by reaching its last frame. They
+    // are read once a frame, after every playhead has moved, so that each new label is read once.
+    platform::Handle labelPollEveryFrame;
 };
 
 }  // namespace app::appcode::transitionloader

@@ -143,7 +143,8 @@ void transitionManager::pause(bool paused)
 
 void transitionManager::setSliding(bool on)
 {
-    frameHandler = on ? stage::current().enterFrame.connect(this, &transitionManager::renderTrans) : platform::Handle();
+    slideStepEveryFrame =
+        on ? stage::current().enterFrame.connect(this, &transitionManager::renderTrans) : platform::Handle();
 }
 
 void transitionManager::destroy()

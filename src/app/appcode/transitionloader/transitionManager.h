@@ -57,7 +57,8 @@ private:
     double slideSpeedx = 0;  // one step in the falling child's own units
     std::vector<stage::DisplayObjectPtr> lstMaskShapes;
     std::size_t masksInUse = 0;
-    platform::Handle frameHandler;
+    // A slide moves the scenes one step a frame until they are in place: drawing that must follow every frame.
+    platform::Handle slideStepEveryFrame;
 };
 
 }  // namespace app::appcode::transitionloader
