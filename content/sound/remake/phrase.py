@@ -4,21 +4,20 @@ import math
 from typing import NamedTuple
 
 from .samples import amplitude, count, praat, read, shape
-from .neural import VOWEL_LETTERS, Phone
 from .voices import CLARITY, synthesise
 
+VOWELS = set("aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw".split())
 DRAWL = 1.5  # the speech is made this much slower than usual, so that vowels need less stretching
 CONSONANT_SHARE = 0.45  # of a note, at most
 PAUSE = 0.02  # s left of a pause that the synthesiser puts inside a phrase
 MARGIN = 0.03  # s of the silence around a phrase that is kept
+VOWEL_CORE = (0.25, 0.6)  # the part of a vowel that is stretched; a diphthong closes after it
 GLIDE = 0.03  # s before the end of a vowel at which the pitch sets off for the next note
 RELEASE = 0.08  # s over which a vowel dies away, when no consonant closes it
 STEP = 0.02  # s between the points of a pitch or gain curve
 VIBRATO_RATE, VIBRATO_DEPTH, VIBRATO_DELAY = 5.5, 0.18, 0.25  # Hz, semitones, s
 VOWEL_AMPLITUDE = 0.1
 MOST_GAIN = 2  # relative to the phrase as a whole, when a weak vowel is brought up
-SHORTEST_CORE = 0.02  # s
-LEAD = "lead"  # the breath before a vowel's voice
 
 
 class Tone(NamedTuple):
@@ -34,10 +33,6 @@ class Anchor(NamedTuple):
     sung: float
 
 
-def is_vowel(phone):
-    return phone.name[0] in VOWEL_LETTERS
-
-
 def hertz(key):
     return 440 * 2 ** ((key - 69) / 12)
 
@@ -47,12 +42,11 @@ def usual_length(phone):
 
 
 def vowel_anchors(vowel, start, end):
-    """The vowel starts on its note and ends at `end`, and only its own sound is held: what leads into it and a
-    diphthong's close keep their length, unless the note is too short for them."""
-    core_start, core_end = vowel.core
-    pace = min(1, (end - start) / (vowel.end - vowel.start))
-    return [Anchor(vowel.start, start), Anchor(core_start, start + (core_start - vowel.start) * pace),
-            Anchor(core_end, end - (vowel.end - core_end) * pace)]
+    spoken = vowel.end - vowel.start
+    pace = min(1, (end - start) / spoken)
+    return [Anchor(vowel.start, start),
+            Anchor(vowel.start + VOWEL_CORE[0] * spoken, start + VOWEL_CORE[0] * spoken * pace),
+            Anchor(vowel.start + VOWEL_CORE[1] * spoken, end - (1 - VOWEL_CORE[1]) * spoken * pace)]
 
 
 def consonant_anchors(consonants, end, room=math.inf):
@@ -68,7 +62,7 @@ def consonant_anchors(consonants, end, room=math.inf):
 def align(phones, tones):
     """The anchors of the whole phrase, and the stretch of time that each vowel gets."""
     sounded = phones[1:-1]
-    vowels = [place for place, phone in enumerate(sounded) if is_vowel(phone)]
+    vowels = [place for place, phone in enumerate(sounded) if phone.name in VOWELS]
     if len(vowels) != len(tones):
         raise ValueError(f"{len(tones)} notes for {' '.join(phone.name for phone in sounded)}")
     onset, start = consonant_anchors(sounded[:vowels[0]], tones[0].start)
@@ -82,10 +76,8 @@ def align(phones, tones):
 
 
 def along(points, x):
-    """The value at x of the straight lines through (x, value) points. Where two points share an x, the line
-    jumps from one to the other."""
-    lines = [(before, after) for before, after in zip(points, points[1:]) if after[0] > before[0]]
-    (x0, y0), (x1, y1) = next((line for line in lines if line[1][0] >= x), lines[-1])
+    """The value at x of the straight lines through (x, value) points."""
+    (x0, y0), (x1, y1) = next((pair for pair in zip(points, points[1:]) if pair[1][0] >= x), points[-2:])
     return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
 
 
@@ -115,39 +107,22 @@ def even_out(samples, spans):
                            for start, end in spans for moment in moments(start + 2 * STEP, end - 2 * STEP)])
 
 
-def sounding(phones, path):
-    """The phones, with each vowel cut to where it is voiced. The model often lets a short vowel go quiet before a
-    stop, and starts one with the breath of the consonant before it: held, the one would be silence, and the other
-    would take the start of the note. What comes before the voice is kept as a phone of its own, timed as the
-    consonants are."""
-    voiced = [float(line.split()[0]) for line in praat("pitch.praat", path, 75, 600).splitlines()]
-    found = []
-    for phone in phones:
-        heard = [moment for moment in voiced if phone.core and phone.core[0] <= moment <= phone.core[1]]
-        if not heard:
-            found.append(phone)
-            continue
-        lowest, highest = phone.core
-        start = min(heard[0], max(lowest, highest - SHORTEST_CORE))
-        if start > phone.start:
-            found.append(Phone(LEAD, phone.start, start))
-        found.append(phone._replace(start=start, core=(start, max(heard[-1], min(highest, start + SHORTEST_CORE)))))
-    return found
-
-
 def sing_phrase(voice, text, tones, scratch):
     """When the phrase starts, which is before its first note, and its samples. The tones leave no gaps."""
-    phones = sounding(synthesise(voice, text, scratch / "plain.wav", DRAWL, sung=True), scratch / "plain.wav")
+    phones = synthesise(voice, text, scratch / "plain.wav", duration_stretch=DRAWL, int_f0_target_stddev=1)
     anchors, spans = align(phones, tones)
-    start = anchors[0].sung
-    to_sung = [(spoken, sung - start) for spoken, sung in anchors]
-    synthesise(voice, text, scratch / "plain.wav", DRAWL, lambda moment: along(to_sung, moment), sung=True)
-    write_tier("PitchTier", [(moment - start, pitch) for tone, (_, end) in zip(tones, spans)
+    edge = 1e-5  # s; a tier cannot have two points at one time
+    write_tier("DurationTier", [(moment, (after.sung - before.sung) / (after.spoken - before.spoken))
+                                for before, after in zip(anchors, anchors[1:])
+                                for moment in (before.spoken + edge, after.spoken - edge)], scratch)
+    to_spoken = [(sung, spoken) for spoken, sung in anchors]
+    write_tier("PitchTier", [(along(to_spoken, moment), pitch) for tone, (_, end) in zip(tones, spans)
                              for moment, pitch in pitch_curve(tone, end)], scratch)
     praat("bend.praat", scratch, voice.formant_ratio)
+    start = anchors[0].sung
     samples = read(scratch / "bent.wav", f"{CLARITY} fade h {MARGIN} 0 {2 * MARGIN}")
     samples = even_out(samples, [(begin - start, end - start) for begin, end in spans])
-    if is_vowel(phones[-2]):
+    if phones[-2].name in VOWELS:
         end = tones[-1].end - start
         samples = shape(samples, [(end - RELEASE, 1), (end + MARGIN, 0)])
     return start, samples
