@@ -54,6 +54,12 @@ std::function<void(Result<Movie>)> attaching(std::function<void(Result<ClipPtr>)
     };
 }
 
+/// Reads a movie off the event thread, owning all that it uses.
+auto reader(const std::string& path, Source source)
+{
+    return [reading = Reading(), path, source] { return reading.asset(path, source); };
+}
+
 template <typename Read>
 platform::Handle loadWith(Read read, std::function<void(Result<ClipPtr>)> done)
 {
@@ -77,14 +83,14 @@ void readAhead(const std::vector<std::string>& paths, Source source)
     auto& ahead = current().readAhead();
     ahead.clear();
     for (const auto& path : paths)
-        ahead.start(path, source, [reading = Reading(), path, source] { return reading.asset(path, source); });
+        ahead.start(path, source, reader(path, source));
 }
 
 platform::Handle loadMovie(const std::string& path, Source source, std::function<void(Result<ClipPtr>)> done)
 {
     if (auto taken = current().readAhead().take(path, source, attaching(done)))
         return std::move(*taken);
-    return loadWith([reading = Reading(), path, source] { return reading.asset(path, source); }, std::move(done));
+    return loadWith(reader(path, source), std::move(done));
 }
 
 platform::Handle loadMovie(const platform::File& file, std::function<void(Result<ClipPtr>)> done)

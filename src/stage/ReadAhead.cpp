@@ -1,6 +1,7 @@
 #include "stage/ReadAhead.h"
 
 #include "platform/EventLoop.h"
+#include "platform/Time.h"
 
 #include <algorithm>
 
@@ -62,7 +63,10 @@ std::optional<platform::Handle> ReadAhead::take(const std::string& path, Source 
     const std::shared_ptr<Reading> reading = *found;
     if (reading->movie) {
         readings.erase(found);
-        return platform::inBackground([movie = std::move(*reading->movie)] { return movie; }, std::move(deliver));
+        return platform::after(platform::Milliseconds{0},
+                               [movie = std::move(*reading->movie), deliver = std::move(deliver)]() mutable {
+                                   deliver(std::move(movie));
+                               });
     }
     reading->waiting = std::move(deliver);
     reading->ticket = std::make_shared<platform::Ticket>([this, weak = std::weak_ptr(reading)] {
