@@ -11,15 +11,71 @@
 
 #include <QPainter>
 
+#include <malloc.h>
+
+#include <algorithm>
+
 namespace render {
+
+namespace {
+
+/// Whether it lies over every pixel of the screen, whole and unfaded.
+bool covers(const DrawItem& item, const QRectF& box, const QRect& screen)
+{
+    return item.opacity >= 1 && item.mask.isEmpty() && item.matrix.b == 0 && item.matrix.c == 0
+           && item.area.contains(screen) && snapped(toQt(item.matrix).mapRect(box)).contains(screen);
+}
+
+bool isOpaque(const platform::Image& image)
+{
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t pixel) { return qAlpha(pixel) == 0xff; });
+}
+
+}  // namespace
+
+/// Whether pictures hide what lies below them, remembered for the last one that was asked about, so that a still
+/// picture of the screen is looked at once and not in every frame.
+class OpaquePictures {
+public:
+    bool hidesScreen(const DrawItem& item, const QRect& screen)
+    {
+        if (const auto* fill = std::get_if<Fill>(&item.content))
+            return fill->radius == 0 && qAlpha(fill->color) == 0xff && covers(item, fill->box, screen);
+        const auto* pixels = std::get_if<Pixels>(&item.content);
+        if (!pixels || !covers(item, QRectF(0, 0, pixels->image->width, pixels->image->height), screen))
+            return false;
+        if (last.lock() != pixels->image || lastRevision != pixels->revision) {
+            last = pixels->image;
+            lastRevision = pixels->revision;
+            lastIsOpaque = isOpaque(*pixels->image);
+        }
+        return lastIsOpaque;
+    }
+
+private:
+    std::weak_ptr<platform::Image> last;
+    unsigned lastRevision = 0;
+    bool lastIsOpaque = false;
+};
 
 struct Renderer::Parts {
     Decoder decoder;
     Typesetter typesetter;
     Compositor compositor;
     RasterCache rasters;
+    OpaquePictures opaque;
     DrawList shown;
     QRect screen;
+
+    /// Leaves out what cannot be seen, so that none of it is painted, nor kept as rasters.
+    void dropHidden(DrawList& items)
+    {
+        const auto top = std::find_if(items.rbegin(), items.rend(),
+                                      [&](const DrawItem& item) { return opaque.hidesScreen(item, screen); });
+        if (top != items.rend())
+            items.erase(items.begin(), std::prev(top.base()));
+    }
 };
 
 Renderer::Renderer()
@@ -59,11 +115,21 @@ void Renderer::draw(const stage::DisplayObject& object, platform::Image& image)
     ++image.revision;
 }
 
+void Renderer::forgetKeptPixels()
+{
+    parts->rasters.noteShown({}, true);
+    // Rasters are small enough to come from the heap, which would keep their pages when they go; a picture of the
+    // whole screen is large enough to be mapped by itself, and would not reuse them.
+    malloc_trim(0);
+}
+
 QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
 {
     const QRect screen = snapped(toQt(view).mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())));
     DrawList next = flatten(stage, view, screen, parts->typesetter, stage.editedField().get());
-    QRegion changed = std::exchange(parts->screen, screen) == screen ? compare(parts->shown, next) : QRegion(screen);
+    const bool sameScreen = std::exchange(parts->screen, screen) == screen;
+    parts->dropHidden(next);
+    QRegion changed = sameScreen ? compare(parts->shown, next) : QRegion(screen);
     parts->rasters.noteShown(next, QRegion(screen).subtracted(changed).isEmpty());
     parts->shown = std::move(next);
     parts->compositor.smoothPictures = stage.quality == stage::Quality::high;
@@ -77,6 +143,11 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
         parts->compositor.paint(painter, parts->shown, area, &parts->rasters);
     painter.restore();
     parts->rasters.trim();
+}
+
+std::ptrdiff_t Renderer::keptBytes() const
+{
+    return parts->rasters.size();
 }
 
 }  // namespace render

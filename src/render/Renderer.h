@@ -3,6 +3,7 @@
 
 #include "stage/Graphics.h"
 
+#include <cstddef>
 #include <memory>
 
 class QPainter;
@@ -25,14 +26,19 @@ public:
     std::optional<std::string> linkAt(const stage::TextBlock& text, stage::Point point) override;
     std::string plainText(const std::string& html) override;
     void draw(const stage::DisplayObject& object, platform::Image& image) override;
+    void forgetKeptPixels() override;
 
     /// Notes how the stage looks now, with `view` mapping it to the screen's pixels, and returns the part of the screen
-    /// that differs from the last call: none when nothing changed.
+    /// that differs from the last call: none when nothing changed. What lies below something that hides the whole
+    /// screen, such as a still picture of it, is left out.
     QRegion update(const stage::Stage& stage, const stage::Matrix& view = {});
 
     /// Paints that part of what the last `update` saw, opaquely and within the stage's rectangle. One unit of the
     /// painter must come to one pixel of its device.
     void paint(QPainter& painter, const QRegion& region);
+
+    /// What it keeps only to paint faster, in bytes.
+    [[nodiscard]] std::ptrdiff_t keptBytes() const;
 
 private:
     struct Parts;

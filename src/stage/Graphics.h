@@ -35,6 +35,10 @@ public:
 
     /// Paints the object as it looks now over white, with its own origin at the image's corner.
     virtual void draw(const DisplayObject& object, platform::Image& image) = 0;
+
+    /// Lets go of what it keeps only to paint the screen faster. For when a picture that will hide the whole screen is
+    /// about to be made, so that the picture can have that memory: nothing that it hides needs it.
+    virtual void forgetKeptPixels() = 0;
 };
 
 }  // namespace stage

@@ -5,6 +5,8 @@
 #include "stage/TextField.h"
 #include "support/HostTest.h"
 
+#include <QRect>
+
 namespace {
 
 constexpr std::uint32_t red = 0xffff0000;
@@ -96,6 +98,58 @@ TEST_F(Paint, OnlyAnOpaqueUprightRectangleOverAllOfAPartHidesWhatIsBelowIt)
         }
         EXPECT_EQ(pixel(270, 480), blue) << what;
     }
+}
+
+// Such as the curtain that hides a scene while the next one is built. Nothing that it leaves out is painted, so moving
+// something below it paints nothing at all.
+TEST_F(Paint, APictureOverTheWholeScreenLeavesOutWhatIsBelowItUnlessThatCouldShow)
+{
+    struct Cover {
+        const char* what;
+        QRect box;             // on the screen, whose width and height are added to its own
+        std::uint32_t corner;  // the colour of its bottom right pixel
+        double alpha;
+        bool hides;
+    };
+    const Cover covers[] = {
+        {"as large as the screen", {0, 0, 0, 0}, red, 1, true},
+        {"beyond every side of it", {-10, -10, 20, 20}, red, 1, true},
+        {"with a pixel that shows what is below", {0, 0, 0, 0}, 0x80800000, 1, false},
+        {"a pixel too narrow", {0, 0, -1, 0}, red, 1, false},
+        {"moved by a pixel", {1, 0, 0, 0}, red, 1, false},
+        {"faded", {0, 0, 0, 0}, red, 0.99, false},
+    };
+    for (const Cover& cover : covers) {
+        const auto root = showMovie(movie);
+        const auto image =
+            std::make_shared<platform::Image>(setup.width + cover.box.width(), setup.height + cover.box.height(), red);
+        image->pixels.back() = cover.corner;
+        const auto picture = std::make_shared<stage::Bitmap>(image);
+        picture->setPosition(cover.box.x(), cover.box.y());
+        picture->setAlpha(cover.alpha);
+        host().stage().addChild(picture);
+        const unsigned revision = host().paint().revision;
+        root->child("ball")->setX(300);
+        EXPECT_EQ(host().paint().revision == revision, cover.hides) << cover.what;
+        EXPECT_EQ(staleCount(), 0) << cover.what;
+
+        host().stage().removeChild(picture);
+        EXPECT_EQ(staleCount(), 0) << cover.what;
+        EXPECT_EQ(pixel(300, 50), blue) << cover.what;
+        host().stage().removeChild(root);
+    }
+}
+
+TEST_F(Paint, APictureOverTheWholeScreenIsLookedAtAgainWhenItsPixelsChange)
+{
+    const auto root = showMovie(movie);
+    const auto image = std::make_shared<platform::Image>(setup.width, setup.height, red);
+    host().stage().addChild(std::make_shared<stage::Bitmap>(image));
+    host().paint();
+    image->pixels.at(50 * setup.width + 300) = 0;
+    ++image->revision;
+    root->child("ball")->setX(300);
+    EXPECT_EQ(pixel(300, 50), blue);
 }
 
 TEST_F(Paint, NothingIsPaintedWhenNothingChangedAndNothingStaleIsLeftWhenItDid)

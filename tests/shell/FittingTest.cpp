@@ -3,6 +3,7 @@
 #include "app/globalSettings.h"
 #include "app/resizeForAndroid.h"
 #include "app/restoredAtLaunch.h"
+#include "render/Renderer.h"
 #include "stage/Shape.h"
 #include "support/HostTest.h"
 
@@ -161,6 +162,36 @@ TEST_F(Fitting, TheCurtainHidesChangesAndTakesTapsForFourSecondsAfterTheLastGrab
     host().tap({160, 240});
     EXPECT_EQ(presses, 1);
     EXPECT_NE(pixel(50, 50), red);
+}
+
+// A drawing that rests is kept as a raster while what moves over it is painted. The curtain hides it, so the raster is
+// let go before the curtain's picture is made, and none is made again while the curtain is up.
+TEST_F(Fitting, TheCurtainTakesTheRoomOfWhatIsKeptOfTheSceneThatItHides)
+{
+    useScreen(320, 480);
+    const auto scene = showMovie(R"({"format": 1, "root": "root", "symbols": {
+        "ball": {"type": "art", "svg": "<svg viewBox='0 0 100 100'><circle cx='50' cy='50' r='50' fill='#00f'/></svg>"},
+        "bar": {"type": "rect", "box": [0, 0, 10, 100], "color": "#ff0000"},
+        "root": {"type": "clip", "frames": 1, "layers": [[{"symbol": "ball"}, {"symbol": "bar", "name": "bar"}]]}}})");
+    const auto& renderer = dynamic_cast<const render::Renderer&>(host().stage().graphics());
+    const auto moveTheBar = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            scene->child("bar")->setX(10 * frame);
+            host().paint();
+        }
+    };
+    moveTheBar();
+    ASSERT_GT(renderer.keptBytes(), 0);
+
+    app::crossCell::updater::preload::displayPreloadImage curtain(scene);
+    curtain.takeScreenGrab();
+    EXPECT_EQ(renderer.keptBytes(), 0);
+    moveTheBar();
+    EXPECT_EQ(renderer.keptBytes(), 0);
+
+    curtain.destroy();
+    moveTheBar();
+    EXPECT_GT(renderer.keptBytes(), 0);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ void displayPreloadImage::takeScreenGrab()
 {
     using fit = resizeForAndroid;
     destroy();
+    // The picture hides the whole screen, so what the renderer keeps of what it hides is of no more use, and the
+    // picture takes its room instead of coming on top of it.
+    stage::current().graphics().forgetKeptPixels();
     mcbitmapdata = std::make_shared<platform::Image>(platform::toInt(fit::stageWidth),
                                                      platform::toInt(fit::stageHeight + fit::iOverFlowArea));
     if (const stage::ClipPtr scene = thescene.lock())
