@@ -67,6 +67,8 @@ struct Renderer::Parts {
     OpaquePictures opaque;
     DrawList shown;
     QRect screen;
+    bool unpainted = false;           // `shown` has not been painted yet
+    bool wholeScreenChanged = false;  // since the last paint
 
     /// Leaves out what cannot be seen, so that none of it is painted, nor kept as rasters.
     void dropHidden(DrawList& items)
@@ -130,7 +132,8 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
     const bool sameScreen = std::exchange(parts->screen, screen) == screen;
     parts->dropHidden(next);
     QRegion changed = sameScreen ? compare(parts->shown, next) : QRegion(screen);
-    parts->rasters.noteShown(next, QRegion(screen).subtracted(changed).isEmpty());
+    parts->wholeScreenChanged |= QRegion(screen).subtracted(changed).isEmpty();
+    parts->unpainted = true;
     parts->shown = std::move(next);
     parts->compositor.smoothPictures = stage.quality == stage::Quality::high;
     return changed;
@@ -138,6 +141,11 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
+    // The cache is told of frames as they are painted. A drawing rests when it is where it was in the last frame that
+    // was painted, and not merely in the last look at the stage, of which there may be several before a paint: a whole
+    // new scene would otherwise be made into rasters at once, all of it beyond the budget, in its first paint.
+    if (std::exchange(parts->unpainted, false))
+        parts->rasters.noteShown(parts->shown, std::exchange(parts->wholeScreenChanged, false));
     painter.save();
     for (const QRect& area : region & parts->screen)
         parts->compositor.paint(painter, parts->shown, area, &parts->rasters);

@@ -1,10 +1,12 @@
 #include "Stale.h"
+#include "render/Renderer.h"
 #include "stage/Bitmap.h"
 #include "stage/Graphics.h"
 #include "stage/Loader.h"
 #include "stage/TextField.h"
 #include "support/HostTest.h"
 
+#include <QPainter>
 #include <QRect>
 
 namespace {
@@ -177,6 +179,24 @@ TEST_F(Paint, NothingIsPaintedWhenNothingChangedAndNothingStaleIsLeftWhenItDid)
         EXPECT_EQ(staleCount(), 0) << "change " << &change - changes;
         EXPECT_TRUE(host().paint().pixels != before) << "change " << &change - changes;
     }
+}
+
+// A window may look at the stage more than once before it paints. What comes on a new screen has not been seen to
+// rest until it has been painted, or the whole screen would be kept as rasters at once.
+TEST_F(Paint, ADrawingIsKeptOnceItHasBeenPaintedWhereItRests)
+{
+    const auto root = showMovie(movie);
+    auto& renderer = dynamic_cast<render::Renderer&>(host().stage().graphics());
+    QImage screen(setup.width, setup.height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&screen);
+    const QRegion whole = renderer.update(host().stage());
+    renderer.update(host().stage());
+    renderer.paint(painter, whole);
+    EXPECT_EQ(renderer.keptBytes(), 0);
+
+    root->child("red")->setX(5);  // over the ball, which rests
+    renderer.paint(painter, renderer.update(host().stage()));
+    EXPECT_GT(renderer.keptBytes(), 0);
 }
 
 TEST_F(Paint, ARealSceneLeavesNoTrails)
