@@ -4,6 +4,7 @@
 #include "render/Conversions.h"
 #include "render/Decoder.h"
 #include "render/DrawList.h"
+#include "render/Hidden.h"
 #include "render/RasterCache.h"
 #include "render/Typesetter.h"
 #include "stage/Stage.h"
@@ -17,67 +18,18 @@
 
 namespace render {
 
-namespace {
-
-/// Whether it lies over every pixel of the screen, whole and unfaded.
-bool covers(const DrawItem& item, const QRectF& box, const QRect& screen)
-{
-    return item.opacity >= 1 && item.mask.isEmpty() && item.matrix.b == 0 && item.matrix.c == 0
-           && item.area.contains(screen) && snapped(toQt(item.matrix).mapRect(box)).contains(screen);
-}
-
-bool isOpaque(const platform::Image& image)
-{
-    return std::all_of(image.pixels.begin(), image.pixels.end(),
-                       [](std::uint32_t pixel) { return qAlpha(pixel) == 0xff; });
-}
-
-}  // namespace
-
-/// Whether pictures hide what lies below them, remembered for the last one that was asked about, so that a still
-/// picture of the screen is looked at once and not in every frame.
-class OpaquePictures {
-public:
-    bool hidesScreen(const DrawItem& item, const QRect& screen)
-    {
-        if (const auto* fill = std::get_if<Fill>(&item.content))
-            return fill->radius == 0 && qAlpha(fill->color) == 0xff && covers(item, fill->box, screen);
-        const auto* pixels = std::get_if<Pixels>(&item.content);
-        if (!pixels || !covers(item, QRectF(0, 0, pixels->image->width, pixels->image->height), screen))
-            return false;
-        if (last.lock() != pixels->image || lastRevision != pixels->revision) {
-            last = pixels->image;
-            lastRevision = pixels->revision;
-            lastIsOpaque = isOpaque(*pixels->image);
-        }
-        return lastIsOpaque;
-    }
-
-private:
-    std::weak_ptr<platform::Image> last;
-    unsigned lastRevision = 0;
-    bool lastIsOpaque = false;
-};
-
 struct Renderer::Parts {
     Decoder decoder;
     Typesetter typesetter;
     Compositor compositor;
     RasterCache rasters;
-    OpaquePictures opaque;
+    Hidden hidden;
     DrawList shown;
     QRect screen;
     bool unpainted = false;           // `shown` has not been painted yet
     bool wholeScreenChanged = false;  // since the last paint
-
-    /// Leaves out what cannot be seen, so that none of it is painted, nor kept as rasters.
-    void dropHidden(DrawList& items)
-    {
-        const auto top = std::find_if(items.rbegin(), items.rend(),
-                                      [&](const DrawItem& item) { return opaque.hidesScreen(item, screen); });
-        if (top != items.rend())
-            items.erase(items.begin(), std::prev(top.base()));
-    }
+    std::size_t hiddenCount = 0;
+    bool revealed = false;  // since the last paint, something that was hidden may have come out
 };
 
 Renderer::Renderer()
@@ -130,7 +82,8 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
     const QRect screen = snapped(toQt(view).mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())));
     DrawList next = flatten(stage, view, screen, parts->typesetter, stage.editedField().get());
     const bool sameScreen = std::exchange(parts->screen, screen) == screen;
-    parts->dropHidden(next);
+    const std::size_t hiddenCount = parts->hidden.drop(next, screen);
+    parts->revealed |= hiddenCount < std::exchange(parts->hiddenCount, hiddenCount);
     QRegion changed = sameScreen ? compare(parts->shown, next) : QRegion(screen);
     parts->wholeScreenChanged |= QRegion(screen).subtracted(changed).isEmpty();
     parts->unpainted = true;
@@ -144,6 +97,9 @@ void Renderer::paint(QPainter& painter, const QRegion& region)
     // The cache is told of frames as they are painted. A drawing rests when it is where it was in the last frame that
     // was painted, and not merely in the last look at the stage, of which there may be several before a paint: a whole
     // new scene would otherwise be made into rasters at once, all of it beyond the budget, in its first paint.
+    // What was hidden, as below the curtain while a scene is built, has not been seen to rest either.
+    if (std::exchange(parts->revealed, false))
+        parts->rasters.noteShown({}, false);
     if (std::exchange(parts->unpainted, false))
         parts->rasters.noteShown(parts->shown, std::exchange(parts->wholeScreenChanged, false));
     painter.save();

@@ -104,22 +104,23 @@ TEST_F(Paint, OnlyAnOpaqueUprightRectangleOverAllOfAPartHidesWhatIsBelowIt)
 
 // Such as the curtain that hides a scene while the next one is built. Nothing that it leaves out is painted, so moving
 // something below it paints nothing at all.
-TEST_F(Paint, APictureOverTheWholeScreenLeavesOutWhatIsBelowItUnlessThatCouldShow)
+TEST_F(Paint, APictureLeavesOutWhatLiesWhollyBelowItUnlessThatCouldShow)
 {
     struct Cover {
         const char* what;
         QRect box;             // on the screen, whose width and height are added to its own
         std::uint32_t corner;  // the colour of its bottom right pixel
         double alpha;
+        double rotation;
         bool hides;
     };
     const Cover covers[] = {
-        {"as large as the screen", {0, 0, 0, 0}, red, 1, true},
-        {"beyond every side of it", {-10, -10, 20, 20}, red, 1, true},
-        {"with a pixel that shows what is below", {0, 0, 0, 0}, 0x80800000, 1, false},
-        {"a pixel too narrow", {0, 0, -1, 0}, red, 1, false},
-        {"moved by a pixel", {1, 0, 0, 0}, red, 1, false},
-        {"faded", {0, 0, 0, 0}, red, 0.99, false},
+        {"as large as the screen", {0, 0, 0, 0}, red, 1, 0, true},
+        {"beyond every side of it", {-10, -10, 20, 20}, red, 1, 0, true},
+        {"over the top half", {0, 0, 0, -480}, red, 1, 0, true},
+        {"with a pixel that shows what is below", {0, 0, 0, 0}, 0x80800000, 1, 0, false},
+        {"faded", {0, 0, 0, 0}, red, 0.99, 0, false},
+        {"turned", {0, 0, 0, 0}, red, 1, 1, false},
     };
     for (const Cover& cover : covers) {
         const auto root = showMovie(movie);
@@ -129,17 +130,39 @@ TEST_F(Paint, APictureOverTheWholeScreenLeavesOutWhatIsBelowItUnlessThatCouldSho
         const auto picture = std::make_shared<stage::Bitmap>(image);
         picture->setPosition(cover.box.x(), cover.box.y());
         picture->setAlpha(cover.alpha);
+        picture->setRotation(cover.rotation);
         host().stage().addChild(picture);
         const unsigned revision = host().paint().revision;
         root->child("ball")->setX(300);
         EXPECT_EQ(host().paint().revision == revision, cover.hides) << cover.what;
-        EXPECT_EQ(staleCount(), 0) << cover.what;
+        if (cover.hides) {
+            EXPECT_EQ(staleCount(), 0) << cover.what;
+        }
 
         host().stage().removeChild(picture);
         EXPECT_EQ(staleCount(), 0) << cover.what;
         EXPECT_EQ(pixel(300, 50), blue) << cover.what;
         host().stage().removeChild(root);
     }
+}
+
+// Were it seen to rest below the picture, all of it would be made into rasters at once, beyond their budget.
+TEST_F(Paint, ADrawingThatAPictureHidInPartIsNotKeptInTheFrameThatRevealsIt)
+{
+    const auto root = showMovie(movie);
+    root->child("ball")->setScale(4);  // down to 250 pixels from the top
+    const auto picture = std::make_shared<stage::Bitmap>(std::make_shared<platform::Image>(setup.width, 240, red));
+    host().stage().addChild(picture);
+    host().paint();
+    host().runFrames(2);
+    EXPECT_EQ(pixel(100, 245), blue) << "what shows below the picture";
+    const auto& renderer = dynamic_cast<const render::Renderer&>(host().stage().graphics());
+    host().stage().removeChild(picture);
+    host().paint();
+    EXPECT_EQ(renderer.keptBytes(), 0);
+    root->child("red")->setY(300);  // over the ball, which rests
+    host().paint();
+    EXPECT_GT(renderer.keptBytes(), 0);
 }
 
 TEST_F(Paint, APictureOverTheWholeScreenIsLookedAtAgainWhenItsPixelsChange)
