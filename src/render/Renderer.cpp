@@ -12,8 +12,6 @@
 
 #include <QPainter>
 
-#include <malloc.h>
-
 #include <algorithm>
 
 namespace render {
@@ -30,11 +28,13 @@ struct Renderer::Parts {
     bool wholeScreenChanged = false;  // since the last paint
     std::size_t hiddenCount = 0;
     bool revealed = false;  // since the last paint, something that was hidden may have come out
+    std::function<void()> letGo;
 };
 
-Renderer::Renderer()
+Renderer::Renderer(std::function<void()> letGo)
     : parts(std::make_unique<Parts>())
 {
+    parts->letGo = std::move(letGo);
 }
 
 Renderer::~Renderer() = default;
@@ -72,9 +72,8 @@ void Renderer::draw(const stage::DisplayObject& object, platform::Image& image)
 void Renderer::forgetKeptPixels()
 {
     parts->rasters.noteShown({}, true);
-    // Rasters are small enough to come from the heap, which would keep their pages when they go; a picture of the
-    // whole screen is large enough to be mapped by itself, and would not reuse them.
-    malloc_trim(0);
+    if (parts->letGo)
+        parts->letGo();
 }
 
 QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)

@@ -4,6 +4,7 @@
 #include "stage/Graphics.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -18,7 +19,8 @@ namespace render {
 /// Needs a QGuiApplication.
 class Renderer final : public stage::Graphics {
 public:
-    Renderer();
+    /// `letGo` is called once it has let go of much memory at once, and may give that back to the system.
+    explicit Renderer(std::function<void()> letGo = {});
     ~Renderer() override;
 
     platform::Result<std::shared_ptr<const stage::Picture>> decodePicture(const std::string& bytes) override;

@@ -78,6 +78,13 @@ void keepMemoryTight()
     mallopt(M_ARENA_MAX, 1);
 }
 
+/// When the renderer lets go of its rasters, a picture of the whole screen is about to be made. The rasters came from
+/// the heap, which would keep their pages, and the picture is mapped by itself, so it would not reuse them.
+void giveBackFreedMemory()
+{
+    malloc_trim(0);
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> startDesktop()
@@ -127,7 +134,7 @@ struct WindowHost::Parts {
     Motion motion{accelerometer};
     platform::Lifecycle lifecycle;
     DesktopSystem system;
-    render::Renderer renderer;
+    render::Renderer renderer{giveBackFreedMemory};
     std::shared_ptr<stage::Stage> stage;
     StageWindow window;
     WindowUi ui{window};
