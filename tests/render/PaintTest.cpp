@@ -3,6 +3,7 @@
 #include "stage/Bitmap.h"
 #include "stage/Graphics.h"
 #include "stage/Loader.h"
+#include "stage/Shape.h"
 #include "stage/TextField.h"
 #include "support/HostTest.h"
 
@@ -146,17 +147,24 @@ TEST_F(Paint, APictureLeavesOutWhatLiesWhollyBelowItUnlessThatCouldShow)
     }
 }
 
-// Were it seen to rest below the picture, all of it would be made into rasters at once, beyond their budget.
+// Were it seen to rest below the picture, or the raster of the part that showed used, all of it would be made into
+// rasters at once, beyond their budget.
 TEST_F(Paint, ADrawingThatAPictureHidInPartIsNotKeptInTheFrameThatRevealsIt)
 {
     const auto root = showMovie(movie);
     root->child("ball")->setScale(4);  // down to 250 pixels from the top
     const auto picture = std::make_shared<stage::Bitmap>(std::make_shared<platform::Image>(setup.width, 240, red));
     host().stage().addChild(picture);
-    host().paint();
-    host().runFrames(2);
-    EXPECT_EQ(pixel(100, 245), blue) << "what shows below the picture";
+    const auto bar = std::make_shared<stage::Shape>(stage::RectSymbol{{0, 0, 20, 20}, 0xff00ff00});
+    host().stage().addChild(bar);
     const auto& renderer = dynamic_cast<const render::Renderer&>(host().stage().graphics());
+    for (const double x : {130, 135, 140}) {
+        bar->setPosition(x, 235);
+        host().paint();
+    }
+    EXPECT_EQ(pixel(110, 245), blue) << "what shows below the picture";
+    EXPECT_GT(renderer.keptBytes(), 0) << "of that";
+
     host().stage().removeChild(picture);
     host().paint();
     EXPECT_EQ(renderer.keptBytes(), 0);
