@@ -4,6 +4,9 @@
 
 #include "render/DrawList.h"
 
+#include <memory>
+#include <optional>
+
 namespace render {
 
 class Hidden {

@@ -12,7 +12,7 @@
 
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
 
 namespace render {
 
@@ -93,13 +93,13 @@ QRegion Renderer::update(const stage::Stage& stage, const stage::Matrix& view)
 
 void Renderer::paint(QPainter& painter, const QRegion& region)
 {
+    // What was hidden, as below the curtain while a scene is built, has not been seen to rest. Nor are the rasters of
+    // the parts that showed used, or the rest of each drawing would be made at once, beyond the budget.
+    if (std::exchange(parts->revealed, false))
+        parts->rasters.noteShown({}, true);
     // The cache is told of frames as they are painted. A drawing rests when it is where it was in the last frame that
     // was painted, and not merely in the last look at the stage, of which there may be several before a paint: a whole
     // new scene would otherwise be made into rasters at once, all of it beyond the budget, in its first paint.
-    // What was hidden, as below the curtain while a scene is built, has not been seen to rest either. Nor are the
-    // rasters made of the parts that showed used: the rest of each would be made at once, beyond the budget.
-    if (std::exchange(parts->revealed, false))
-        parts->rasters.noteShown({}, true);
     if (std::exchange(parts->unpainted, false))
         parts->rasters.noteShown(parts->shown, std::exchange(parts->wholeScreenChanged, false));
     painter.save();

@@ -19,7 +19,8 @@ namespace render {
 /// Needs a QGuiApplication.
 class Renderer final : public stage::Graphics {
 public:
-    /// `letGo` is called once it has let go of much memory at once, and may give that back to the system.
+    /// `letGo` is called once it has let go of its rasters, before a picture of the whole screen is made, and may give
+    /// their memory back to the system.
     explicit Renderer(std::function<void()> letGo = {});
     ~Renderer() override;
 
@@ -31,8 +32,8 @@ public:
     void forgetKeptPixels() override;
 
     /// Notes how the stage looks now, with `view` mapping it to the screen's pixels, and returns the part of the screen
-    /// that differs from the last call: none when nothing changed. What lies below something that hides the whole
-    /// screen, such as a still picture of it, is left out.
+    /// that differs from the last call: none when nothing changed. What lies wholly below a large opaque picture or
+    /// fill, such as a still picture of the screen, is left out.
     QRegion update(const stage::Stage& stage, const stage::Matrix& view = {});
 
     /// Paints that part of what the last `update` saw, opaquely and within the stage's rectangle. One unit of the
