@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -19,10 +20,13 @@ public:
     [[nodiscard]] const QRect& area() const { return place; }
 
     /// Makes every pixel transparent.
-    void clear() { std::fill_n(pixels.begin(), static_cast<std::size_t>(place.width()) * place.height(), 0); }
+    void clear();
 
     /// The same pixels, not a copy.
     [[nodiscard]] QImage view();
+    /// Hands the pixels over, without copying them, as a picture of the area; the canvas then has none until it
+    /// moves again.
+    [[nodiscard]] QImage take();
 
     // Places are the screen's, and every `part` must lie within the area. Colours are not premultiplied.
     void fill(const QRect& part, QRgb color, double opacity = 1);
@@ -42,8 +46,12 @@ private:
         return static_cast<std::size_t>(y - place.y()) * place.width() + x - place.x();
     }
 
+    [[nodiscard]] std::size_t areaSize() const { return static_cast<std::size_t>(place.width()) * place.height(); }
+
     QRect place;
-    std::vector<QRgb> pixels;  // premultiplied
+    // Premultiplied. Not set to anything when made, since every use fills or copies them first.
+    std::unique_ptr<QRgb[]> pixels;
+    std::size_t capacity = 0;
     Scanner scanner;
 };
 

@@ -142,7 +142,7 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
     canvas.moveTo(tile);
     canvas.clear();
     drawing->paint(canvas, matrix, tile, 1);
-    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, canvas.view().copy(), frame});
+    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, canvas.take(), frame});
     bytes += entry.image.sizeInBytes();
     return entry;
 }
