@@ -166,6 +166,15 @@ void Canvas::blendIn(const Canvas& layer, double opacity, const Outline& mask)
     });
 }
 
+void Canvas::copyIn(const QImage& picture, QPoint corner, const QRect& part)
+{
+    const QRect shared = QRect(corner, picture.size()) & part;
+    for (int y = shared.top(); y <= shared.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y - corner.y()));
+        std::copy_n(row + shared.x() - corner.x(), shared.width(), &pixels[indexOf(shared.x(), y)]);
+    }
+}
+
 void Canvas::copy(const Canvas& other, const QRect& part)
 {
     moveTo(part);

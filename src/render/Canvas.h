@@ -37,6 +37,8 @@ public:
     /// Takes the pixels of another canvas over the whole of that one's area, or within `mask`, to that degree.
     void blendIn(const Canvas& layer, double opacity);
     void blendIn(const Canvas& layer, double opacity, const Outline& mask);
+    /// Takes the pixels of a premultiplied picture whose top left corner lies at `corner`, within `part`, as they are.
+    void copyIn(const QImage& picture, QPoint corner, const QRect& part);
     /// Moves to a part of another canvas, and copies its pixels.
     void copy(const Canvas& other, const QRect& part);
 

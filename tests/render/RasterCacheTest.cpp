@@ -1,7 +1,9 @@
 // What the renderer keeps of its drawings between frames, and when it lets go of it.
 #include "render/RasterCache.h"
+#include "render/Compositor.h"
 #include "support/HostTest.h"
 
+#include <QPainter>
 #include <QPainterPath>
 
 namespace {
@@ -176,3 +178,32 @@ TEST_F(Rasters, AWholeNewScreenLetsGoOfWhatItDoesNotShowAndSoDoesADrawingThatIsG
 }
 
 }  // namespace
+
+/// A raster that is opaque throughout is copied in rather than blended, unless it fades.
+TEST_F(Rasters, OpaqueTilesOfADrawingTakeItsOpacity)
+{
+    const auto drawing = disc();
+    DrawItem item = itemOf(1, drawing, {.a = 40, .d = 40, .tx = -100, .ty = -100});  // opaque far from its ring
+    const DrawItem below{
+        .id = 2, .content = render::Fill{QRectF(0, 0, 1000, 1000), qRgb(0, 0, 255)}, .area = QRect(0, 0, 1000, 1000)};
+    const QRect area(600, 600, 100, 100);
+    for (const double opacity : {1.0, 0.5}) {
+        item.opacity = opacity;
+        const DrawList items{below, item};
+        cache.noteShown(items, false);
+        cache.noteShown(items, false);
+        QImage fromRasters(1000, 1000, QImage::Format_RGB32);
+        QImage fromOutlines = fromRasters;
+        render::Compositor compositor;
+        QPainter painter(&fromRasters);
+        compositor.paint(painter, items, area, &cache);
+        ASSERT_GT(cache.size(), 0) << "painted from a raster";
+        QPainter outlines(&fromOutlines);
+        compositor.paint(outlines, items, area);
+        for (const QImage* picture : {&fromRasters, &fromOutlines}) {
+            const QColor shown = picture->pixelColor(area.center());
+            EXPECT_NEAR(shown.red(), 255 * opacity, 1) << opacity;
+            EXPECT_NEAR(shown.blue(), 255 * (1 - opacity), 1) << opacity;
+        }
+    }
+}
