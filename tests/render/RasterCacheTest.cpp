@@ -179,11 +179,16 @@ TEST_F(Rasters, AWholeNewScreenLetsGoOfWhatItDoesNotShowAndSoDoesADrawingThatIsG
 
 }  // namespace
 
-/// A raster that is opaque throughout is copied in rather than blended, unless it fades.
-TEST_F(Rasters, OpaqueTilesOfADrawingTakeItsOpacity)
+/// A raster that is opaque throughout is copied in rather than blended: to the pixel, and unless it fades.
+TEST_F(Rasters, OpaqueTilesOfADrawingLandWhereTheyBelongAndTakeItsOpacity)
 {
-    const auto drawing = disc();
-    DrawItem item = itemOf(1, drawing, {.a = 40, .d = 40, .tx = -100, .ty = -100});  // opaque far from its ring
+    QPainterPath square;
+    square.addRect(0, 0, 1000, 1000);
+    QPainterPath bar;
+    bar.addRect(650, 0, 2, 1000);
+    const auto drawing = std::make_shared<Drawing>(std::vector<render::Stroke>{
+        {square, QBrush(Qt::red), Qt::NoPen, QTransform(), 1}, {bar, QBrush(Qt::green), Qt::NoPen, QTransform(), 1}});
+    DrawItem item = itemOf(1, drawing, {});  // in tiles, of which those inside the square are opaque
     const DrawItem below{
         .id = 2, .content = render::Fill{QRectF(0, 0, 1000, 1000), qRgb(0, 0, 255)}, .area = QRect(0, 0, 1000, 1000)};
     const QRect area(600, 600, 100, 100);
@@ -193,17 +198,25 @@ TEST_F(Rasters, OpaqueTilesOfADrawingTakeItsOpacity)
         cache.noteShown(items, false);
         cache.noteShown(items, false);
         QImage fromRasters(1000, 1000, QImage::Format_RGB32);
-        QImage fromOutlines = fromRasters;
+        QImage fromOutlines(1000, 1000, QImage::Format_RGB32);
         render::Compositor compositor;
         QPainter painter(&fromRasters);
         compositor.paint(painter, items, area, &cache);
         ASSERT_GT(cache.size(), 0) << "painted from a raster";
         QPainter outlines(&fromOutlines);
         compositor.paint(outlines, items, area);
-        for (const QImage* picture : {&fromRasters, &fromOutlines}) {
-            const QColor shown = picture->pixelColor(area.center());
-            EXPECT_NEAR(shown.red(), 255 * opacity, 1) << opacity;
-            EXPECT_NEAR(shown.blue(), 255 * (1 - opacity), 1) << opacity;
+        const QColor red = fromOutlines.pixelColor(area.topLeft());
+        EXPECT_NEAR(red.red(), 255 * opacity, 1) << opacity;
+        EXPECT_NEAR(red.blue(), 255 * (1 - opacity), 1) << opacity;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb shown = fromRasters.pixel(x, y);
+                const QRgb wanted = fromOutlines.pixel(x, y);
+                ASSERT_LE(std::max({std::abs(qRed(shown) - qRed(wanted)), std::abs(qGreen(shown) - qGreen(wanted)),
+                                    std::abs(qBlue(shown) - qBlue(wanted))}),
+                          1)
+                    << x << ", " << y << " at " << opacity;
+            }
         }
     }
 }
