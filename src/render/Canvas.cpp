@@ -100,20 +100,36 @@ struct MaskedRow {
 void Canvas::moveTo(const QRect& newArea)
 {
     place = newArea;
-    pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(place.width()) * place.height()));
+    if (areaSize() > capacity) {
+        capacity = areaSize();
+        pixels = std::make_unique_for_overwrite<QRgb[]>(capacity);
+    }
+}
+
+void Canvas::clear()
+{
+    std::memset(pixels.get(), 0, areaSize() * sizeof(QRgb));
 }
 
 QImage Canvas::view()
 {
-    return {reinterpret_cast<uchar*>(pixels.data()), place.width(), place.height(),
-            QImage::Format_ARGB32_Premultiplied};
+    return {reinterpret_cast<uchar*>(pixels.get()), place.width(), place.height(), QImage::Format_ARGB32_Premultiplied};
+}
+
+QImage Canvas::take()
+{
+    capacity = 0;
+    QRgb* const taken = pixels.release();
+    const auto release = [](void* data) { std::default_delete<QRgb[]>()(static_cast<QRgb*>(data)); };
+    return {reinterpret_cast<uchar*>(taken),     place.width(), place.height(),
+            QImage::Format_ARGB32_Premultiplied, release,       taken};
 }
 
 void Canvas::fill(const QRect& part, QRgb color, double opacity)
 {
     const Weight weight = weightOf(opacity, color);
     for (int y = part.top(); y <= part.bottom(); ++y)
-        fillRun(pixels.data() + indexOf(part.x(), y), part.width(), color | opaque, weight);
+        fillRun(pixels.get() + indexOf(part.x(), y), part.width(), color | opaque, weight);
 }
 
 void Canvas::fill(const QRect& part, const Outline& outline, const stage::Matrix& matrix, QRgb color, double opacity)
@@ -148,6 +164,15 @@ void Canvas::blendIn(const Canvas& layer, double opacity, const Outline& mask)
     scanner.scan(mask, {}, part, [&](int y) {
         return MaskedRow{&pixels[indexOf(part.x(), y)], &layer.pixels[layer.indexOf(part.x(), y)], weight};
     });
+}
+
+void Canvas::copyIn(const QImage& picture, QPoint corner, const QRect& part)
+{
+    const QRect shared = QRect(corner, picture.size()) & part;
+    for (int y = shared.top(); y <= shared.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y - corner.y()));
+        std::copy_n(row + shared.x() - corner.x(), shared.width(), &pixels[indexOf(shared.x(), y)]);
+    }
 }
 
 void Canvas::copy(const Canvas& other, const QRect& part)

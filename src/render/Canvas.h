@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -19,10 +20,13 @@ public:
     [[nodiscard]] const QRect& area() const { return place; }
 
     /// Makes every pixel transparent.
-    void clear() { std::fill_n(pixels.begin(), static_cast<std::size_t>(place.width()) * place.height(), 0); }
+    void clear();
 
     /// The same pixels, not a copy.
     [[nodiscard]] QImage view();
+    /// Hands the pixels over, without copying them, as a picture of the area; the canvas then has none until it
+    /// moves again.
+    [[nodiscard]] QImage take();
 
     // Places are the screen's, and every `part` must lie within the area. Colours are not premultiplied.
     void fill(const QRect& part, QRgb color, double opacity = 1);
@@ -33,6 +37,8 @@ public:
     /// Takes the pixels of another canvas over the whole of that one's area, or within `mask`, to that degree.
     void blendIn(const Canvas& layer, double opacity);
     void blendIn(const Canvas& layer, double opacity, const Outline& mask);
+    /// Takes the pixels of a premultiplied picture whose top left corner lies at `corner`, within `part`, as they are.
+    void copyIn(const QImage& picture, QPoint corner, const QRect& part);
     /// Moves to a part of another canvas, and copies its pixels.
     void copy(const Canvas& other, const QRect& part);
 
@@ -42,8 +48,12 @@ private:
         return static_cast<std::size_t>(y - place.y()) * place.width() + x - place.x();
     }
 
+    [[nodiscard]] std::size_t areaSize() const { return static_cast<std::size_t>(place.width()) * place.height(); }
+
     QRect place;
-    std::vector<QRgb> pixels;  // premultiplied
+    // Premultiplied. Not set to anything when made, since every use fills or copies them first.
+    std::unique_ptr<QRgb[]> pixels;
+    std::size_t capacity = 0;
     Scanner scanner;
 };
 

@@ -38,10 +38,21 @@ bool fadesInParts(const DrawItem& item)
 
 void paintRasters(Canvas& canvas, const std::vector<Raster>& pieces, const QRect& part, double opacity)
 {
+    // Pieces do not overlap, and an opaque one shown as it is hides what lies below it, so it is copied: most of the
+    // pixels of a backdrop's tiles cost a blend otherwise.
+    std::vector<const Raster*> blended;
+    for (const Raster& piece : pieces) {
+        if (piece.isOpaque && opacity >= 1)
+            canvas.copyIn(piece.image, piece.corner, part);
+        else
+            blended.push_back(&piece);
+    }
+    if (blended.empty())
+        return;
     canvas.paintWithQt(part, [&](QPainter& painter) {
         painter.setOpacity(opacity);
-        for (const Raster& piece : pieces)
-            painter.drawImage(piece.corner, piece.image);
+        for (const Raster* piece : blended)
+            painter.drawImage(piece->corner, piece->image);
     });
 }
 

@@ -55,6 +55,13 @@ QRect boxOf(const Drawing& drawing, const stage::Matrix& matrix)
     return toQt(matrix).mapRect(toQt(drawing.bounds())).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
+bool isOpaqueThroughout(const QImage& image)
+{
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(pixels, pixels + qsizetype{image.width()} * image.height(),
+                       [](QRgb pixel) { return qAlpha(pixel) == 0xff; });
+}
+
 }  // namespace
 
 template <typename Test>
@@ -120,7 +127,7 @@ std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_pt
         for (int left = box.x() + (wanted.x() - box.x()) / side * side; left <= wanted.right(); left += side) {
             Entry& entry = rasterOf(drawing, *made, QRect(left, top, side, side) & box);
             entry.shown = frame;
-            found.push_back({entry.image, entry.tile.topLeft() + shift});
+            found.push_back({entry.image, entry.tile.topLeft() + shift, entry.isOpaque});
         }
     }
     return found;
@@ -142,7 +149,9 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
     canvas.moveTo(tile);
     canvas.clear();
     drawing->paint(canvas, matrix, tile, 1);
-    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, canvas.view().copy(), frame});
+    QImage image = canvas.take();
+    const bool isOpaque = isOpaqueThroughout(image);
+    Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, std::move(image), frame, isOpaque});
     bytes += entry.image.sizeInBytes();
     return entry;
 }

@@ -13,6 +13,7 @@ namespace render {
 struct Raster {
     QImage image;
     QPoint corner;
+    bool isOpaque = false;  // in every pixel
 };
 
 class RasterCache {
@@ -43,6 +44,7 @@ private:
         QRect tile;            // of the drawing at that matrix, on the screen
         QImage image;
         unsigned shown;  // the last frame
+        bool isOpaque;
     };
 
     /// Where an item was shown.

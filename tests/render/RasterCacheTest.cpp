@@ -1,7 +1,9 @@
 // What the renderer keeps of its drawings between frames, and when it lets go of it.
 #include "render/RasterCache.h"
+#include "render/Compositor.h"
 #include "support/HostTest.h"
 
+#include <QPainter>
 #include <QPainterPath>
 
 namespace {
@@ -176,3 +178,45 @@ TEST_F(Rasters, AWholeNewScreenLetsGoOfWhatItDoesNotShowAndSoDoesADrawingThatIsG
 }
 
 }  // namespace
+
+/// A raster that is opaque throughout is copied in rather than blended: to the pixel, and unless it fades.
+TEST_F(Rasters, OpaqueTilesOfADrawingLandWhereTheyBelongAndTakeItsOpacity)
+{
+    QPainterPath square;
+    square.addRect(0, 0, 1000, 1000);
+    QPainterPath bar;
+    bar.addRect(650, 0, 2, 1000);
+    const auto drawing = std::make_shared<Drawing>(std::vector<render::Stroke>{
+        {square, QBrush(Qt::red), Qt::NoPen, QTransform(), 1}, {bar, QBrush(Qt::green), Qt::NoPen, QTransform(), 1}});
+    DrawItem item = itemOf(1, drawing, {});  // in tiles, of which those inside the square are opaque
+    const DrawItem below{
+        .id = 2, .content = render::Fill{QRectF(0, 0, 1000, 1000), qRgb(0, 0, 255)}, .area = QRect(0, 0, 1000, 1000)};
+    const QRect area(600, 600, 100, 100);
+    for (const double opacity : {1.0, 0.5}) {
+        item.opacity = opacity;
+        const DrawList items{below, item};
+        cache.noteShown(items, false);
+        cache.noteShown(items, false);
+        QImage fromRasters(1000, 1000, QImage::Format_RGB32);
+        QImage fromOutlines(1000, 1000, QImage::Format_RGB32);
+        render::Compositor compositor;
+        QPainter painter(&fromRasters);
+        compositor.paint(painter, items, area, &cache);
+        ASSERT_GT(cache.size(), 0) << "painted from a raster";
+        QPainter outlines(&fromOutlines);
+        compositor.paint(outlines, items, area);
+        const QColor red = fromOutlines.pixelColor(area.topLeft());
+        EXPECT_NEAR(red.red(), 255 * opacity, 1) << opacity;
+        EXPECT_NEAR(red.blue(), 255 * (1 - opacity), 1) << opacity;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb shown = fromRasters.pixel(x, y);
+                const QRgb wanted = fromOutlines.pixel(x, y);
+                ASSERT_LE(std::max({std::abs(qRed(shown) - qRed(wanted)), std::abs(qGreen(shown) - qGreen(wanted)),
+                                    std::abs(qBlue(shown) - qBlue(wanted))}),
+                          1)
+                    << x << ", " << y << " at " << opacity;
+            }
+        }
+    }
+}
