@@ -125,15 +125,17 @@ std::vector<Raster> RasterCache::find(const DrawItem& item, const std::shared_pt
     std::vector<Raster> found;
     for (int top = box.y() + (wanted.y() - box.y()) / side * side; top <= wanted.bottom(); top += side) {
         for (int left = box.x() + (wanted.x() - box.x()) / side * side; left <= wanted.right(); left += side) {
-            Entry& entry = rasterOf(drawing, *made, QRect(left, top, side, side) & box);
-            entry.shown = frame;
-            found.push_back({entry.image, entry.tile.topLeft() + shift, entry.isOpaque});
+            Entry* const entry = rasterOf(drawing, *made, QRect(left, top, side, side) & box);
+            if (entry == nullptr)
+                return {};  // no room: painted from its outlines, as a drawing that moves is
+            entry->shown = frame;
+            found.push_back({entry->image, entry->tile.topLeft() + shift, entry->isOpaque});
         }
     }
     return found;
 }
 
-RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix,
+RasterCache::Entry* RasterCache::rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix,
                                           const QRect& tile)
 {
     if (const auto list = entries.find(drawing.get()); list != entries.end()) {
@@ -141,10 +143,15 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
             return entry.tile == tile && entry.matrix == matrix && !entry.drawing.expired();
         });
         if (known != list->second.end())
-            return *known;
+            return &*known;
     }
-    // Room is made before, not after the frame, or a frame that makes many would hold them all beside the old.
-    evict(budget - qint64{tile.width()} * tile.height() * 4, frame);
+    // Room is made before, not after the frame, or a frame that makes many would hold them all beside the old. What
+    // the frame shows itself is spared, and a raster that would not fit beside it is not made: a whole screen that
+    // comes to rest at once would otherwise be held twice over.
+    const qsizetype size = qsizetype{tile.width()} * tile.height() * 4;
+    evict(budget - size, frame);
+    if (bytes + size > budget)
+        return nullptr;
     auto& list = entries[drawing.get()];
     canvas.moveTo(tile);
     canvas.clear();
@@ -153,7 +160,7 @@ RasterCache::Entry& RasterCache::rasterOf(const std::shared_ptr<const Drawing>& 
     const bool isOpaque = isOpaqueThroughout(image);
     Entry& entry = list.emplace_back(Entry{drawing, drawing.get(), matrix, tile, std::move(image), frame, isOpaque});
     bytes += entry.image.sizeInBytes();
-    return entry;
+    return &entry;
 }
 
 void RasterCache::trim()

@@ -28,7 +28,8 @@ public:
     /// The rasters of the item's drawing as it is shown that cover `part` of the screen, made now if it has not moved
     /// since the last frame. None while it moves without one at hand, and while its scale or rotation changes from
     /// frame to frame, as a growing shape's or a breathing character's does: it is then painted from its outlines. A
-    /// drawing larger than two tiles is kept in tiles, and only those that are painted are made.
+    /// drawing larger than two tiles is kept in tiles, and only those that are painted are made. None either when a
+    /// tile would not fit in the budget beside those that this frame shows.
     std::vector<Raster> find(const DrawItem& item, const std::shared_ptr<const Drawing>& drawing, const QRect& part);
 
     /// Lets go of rasters beyond the budget, the least recently shown first, and of those of drawings that are gone.
@@ -61,7 +62,8 @@ private:
 
     /// The matrix of rasters that show the drawing as `matrix` does once moved by whole pixels, if there are any.
     std::optional<stage::Matrix> madeFor(const Drawing& drawing, const stage::Matrix& matrix);
-    Entry& rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
+    /// The raster of a tile of the drawing, made if need be, or none if it would not fit in the budget.
+    Entry* rasterOf(const std::shared_ptr<const Drawing>& drawing, const stage::Matrix& matrix, const QRect& tile);
     /// Lets go of the least recently shown rasters until the rest take at most `limit`, except those shown since
     /// frame `spared`.
     void evict(qsizetype limit, unsigned spared);

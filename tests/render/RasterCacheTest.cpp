@@ -141,6 +141,26 @@ TEST_F(Rasters, StayWithinTheBudgetWhileAFrameMakesMany)
     }
 }
 
+TEST_F(Rasters, AreNotMadeBeyondTheBudgetWhenAFrameShowsMoreThanItHolds)
+{
+    const stage::Matrix big{.a = 5, .d = 5};  // some 190 KB each
+    constexpr qsizetype budget = qsizetype{500} << 10;
+    cache = RasterCache(budget);
+    std::vector<std::shared_ptr<const Drawing>> drawings;
+    DrawList items;
+    for (std::uint64_t index = 0; index < 4; ++index) {
+        drawings.push_back(disc());
+        items.push_back(itemOf(index, drawings.back(), big));
+    }
+    cache.noteShown(items, false);
+    cache.noteShown(items, false);
+    std::vector<std::size_t> pieces;
+    for (const DrawItem& item : items)
+        pieces.push_back(cache.find(item, drawings[item.id], item.area).size());
+    EXPECT_EQ(pieces, (std::vector<std::size_t>{1, 1, 0, 0})) << "the rest are painted from their outlines";
+    EXPECT_LE(cache.size(), budget);
+}
+
 TEST_F(Rasters, OfALargeDrawingAreTheTilesThatArePainted)
 {
     cache = RasterCache(qsizetype{8} << 20);
