@@ -61,15 +61,24 @@ bench: build
 	scripts/with-services build bench/measure build $(ARGS)
 
 # The recordings are committed; these remake and measure them. See content/sound/README.md.
+AUDIO_VENV = build/audio-venv
+AUDIO_PYTHON = $(AUDIO_VENV)/bin/python3
+
 audio: audio-packages
-	python3 -m content.sound.remake $(ARGS)
-	python3 -m content.sound.remake.measure
+	$(AUDIO_PYTHON) -m content.sound.remake $(ARGS)
+	$(AUDIO_PYTHON) -m content.sound.remake.measure
 
 audio-check: audio-packages
-	python3 -m content.sound.remake.measure
+	$(AUDIO_PYTHON) -m content.sound.remake.measure $(ARGS)
 
-audio-packages:
+audio-packages: $(AUDIO_VENV)/installed
+
+# Debian's Python, since the voices' tools are Debian's packages too.
+$(AUDIO_VENV)/installed: content/sound/remake/requirements.txt content/sound/remake/packages.txt
 	@scripts/install-packages content/sound/remake/packages.txt
+	/usr/bin/python3 -m venv $(AUDIO_VENV)
+	$(AUDIO_VENV)/bin/pip install --quiet --disable-pip-version-check -r $<
+	touch $@
 
 # clang-tidy on everything, or on the FILES that match a pattern. With BASE (a git revision), only on the sources that
 # differ from it and those that include a changed header, in a tree that `make test` has built; CI does that.

@@ -2,12 +2,12 @@
 
 import math
 
-from .. import FRAME_RATE, recording
+from .. import FRAME_RATE, RECORDINGS, recording
 from .samples import RATE, at_loudness, count, powers, read, run, write
 
 VOICE_LOUDNESS = -18  # dB, of speech and songs
 EFFECT_LOUDNESS = -22  # dB; effects often sound while a character speaks
-CEILING = 0.75  # of full scale; leaves room for the overshoot that MP3 adds
+CEILING = 0.66  # of full scale; leaves room for the overshoot that MP3 adds to sharp consonants
 LIMITER_RAMP = 0.01  # s for the limiter's gain to go the whole way
 CODEC_DELAY = 1105 / RATE  # s of silence that encoding and decoding put in front
 MOUTH_STEPS = (0.15, 0.5, 0.85)  # shares of a loud frame's amplitude at which the mouth opens further
@@ -24,9 +24,9 @@ def limit(samples):
     return [sample * gain for sample, gain in zip(samples, gains)]
 
 
-def decode(name, scratch):
+def decode(name, scratch, folder=RECORDINGS):
     """What a player hears of a recording."""
-    run("lame", "--quiet", "--decode", "--decode-mp3delay", -529, recording(name), scratch / "decoded.wav")
+    run("lame", "--quiet", "--decode", "--decode-mp3delay", -529, folder / f"{name}.mp3", scratch / "decoded.wav")
     return read(scratch / "decoded.wav")
 
 
@@ -46,10 +46,12 @@ def frame_at(seconds):
 
 
 def mouth(voice, frames):
-    """A digit for each frame: how far the mouth is open. It ends shut."""
+    """A digit for each frame: how far the mouth is open. It opens as far as the next frame's sound already, since a
+    voice that starts softly is still starting, and a mouth seen to move late looks dubbed. It ends shut."""
     heard = [0.0] * count(CODEC_DELAY) + voice
     levels = [math.sqrt(power) for power in powers(heard, 1 / FRAME_RATE, 1 / FRAME_RATE)]
     sounding = sorted(level for level in levels if level > max(levels) * MOUTH_STEPS[0])
     loud = sounding[len(sounding) * 4 // 5]
-    digits = "".join(str(sum(level > step * loud for step in MOUTH_STEPS)) for level in levels)
+    openings = [sum(level > step * loud for step in MOUTH_STEPS) for level in levels]
+    digits = "".join(str(max(now, soon)) for now, soon in zip(openings, openings[1:] + [0]))
     return digits[:frames - 1].ljust(frames, "0")

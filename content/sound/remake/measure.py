@@ -1,76 +1,68 @@
-"""python3 -m content.sound.remake.measure checks the committed MP3s, and fails if one misses its target."""
+"""python3 -m content.sound.remake.measure [FOLDER] checks the recordings, and fails if one misses its target.
 
+FOLDER holds MP3s and their index.json as the committed recordings do; by default it is the committed ones.
+"""
+
+import json
 import math
 import re
 import sys
+from functools import partial
 from pathlib import Path
-from statistics import median
+from statistics import mean, median
 
 from content.words import CHARACTERS
 
-from .. import index
+from .. import RECORDINGS
 from ..songs import SCORES
+from .listening import errors, transcribe, words
 from .master import CODEC_DELAY, EFFECT_LOUDNESS, VOICE_LOUDNESS, decode
-from .phrase import hertz
-from .samples import loudness, peak, praat, run, write
+from .naturalness import opinion
+from .phrase import VOWEL, hertz
+from .samples import RATE, loudness, peak, praat, write
 from .voices import VOICES
 from .workers import in_parallel
 
 PITCH_TOLERANCE = 25  # cents
 LOUDNESS_TOLERANCE = 1  # dB
 HIGHEST_PEAK = -0.5  # dB
-LEAST_RECOGNISED = 0.8
-VOWEL = (0.1, 0.5)  # the part of a note in which its vowel is sure to sound
-DICTIONARY = Path("/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict")
-# Tazzle's ways of saying things, which the dictionary lacks
-PRONUNCIATIONS = "z(2) Z EH D\nzebra(2) Z EH B R AH\n"
+MOST_WORD_ERRORS = {"lines": 0.10, "songs": 0.35}  # of the words said, for each character
+WORST_SHOWN = 5
+SEARCHED = 2 ** 0.5  # each way from a note, for its pitch
 
 
-def levels(name, scratch):
-    samples = decode(name, scratch)
+def levels(folder, name, scratch):
+    samples = decode(name, scratch, folder)
     return peak(samples), loudness(samples)
 
 
-def pitch_errors(name, scratch):
-    """For each note, how many cents the finished song is from the score. A note without a pitch is infinitely far."""
+def pitch_errors(folder, name, scratch):
+    """For each note, how many cents the finished song is from the score. A note without a pitch is infinitely far.
+
+    Each note's pitch is looked for within half an octave of it. Searched over every octave, a vowel whose lowest
+    harmonic is weak, such as an "i" sung low, reads an octave high, though it is heard at its note; and a note sung
+    an octave off still fails, since nothing is found near it."""
     character, _, song = name.split("/")
     notes = [(each, hertz(each.key + VOICES[character].transposition))
              for _, syllables in SCORES[song].sung_lines() for each in syllables]
-    written = [pitch for _, pitch in notes]
-    lowest, highest = 0.8 * min(written), 1.25 * max(written)
-    listed = praat("pitch.praat", write(scratch / "song.wav", decode(name, scratch)), lowest, highest)
-    track = [(float(time) - CODEC_DELAY, float(pitch)) for time, pitch in map(str.split, listed.splitlines())]
-    errors = []
+    path = write(scratch / "song.wav", decode(name, scratch, folder))
+    tracks = {pitch: track(path, pitch) for pitch in {pitch for _, pitch in notes}}
+    found = []
     for note, pitch in notes:
         start, end = (note.start + share * (note.end - note.start) for share in VOWEL)
-        heard = [found for time, found in track if start <= time <= end]
-        errors.append(abs(1200 * math.log2(median(heard) / pitch)) if heard else math.inf)
-    return errors
+        heard = [found for time, found in tracks[pitch] if start <= time <= end]
+        found.append(abs(1200 * math.log2(median(heard) / pitch)) if heard else math.inf)
+    return found
 
 
-def words_of(name):
-    return " ".join(re.findall(r"[a-z']+", index()[name]["text"].lower()))
+def track(path, pitch):
+    """The moments and pitches of what sounds within half an octave of a pitch."""
+    listed = praat("pitch.praat", path, pitch / SEARCHED, pitch * SEARCHED)
+    return [(float(time) - CODEC_DELAY, float(found)) for time, found in map(str.split, listed.splitlines())]
 
 
-def taught_lines(character):
-    return [name for name in index() if re.match(f"{character}/lines/(letter|word|count|number|total)_", name)]
-
-
-def recognised(name, scratch):
-    """Whether the recogniser picks this line out of all the character's letter and number lines."""
-    sentences = sorted(set(map(words_of, taught_lines(name.split("/")[0]))))
-    vocabulary = set(" ".join(sentences).split())
-    entries = [entry for entry in DICTIONARY.read_text().splitlines(True) if re.split("[( ]", entry)[0] in vocabulary]
-    (scratch / "words.dict").write_text("".join(entries) + PRONUNCIATIONS)
-    (scratch / "lines.gram").write_text(f"#JSGF V1.0;\ngrammar lines;\npublic <line> = {' | '.join(sentences)};\n")
-    heard = run("pocketsphinx_continuous", "-jsgf", scratch / "lines.gram", "-dict", scratch / "words.dict",
-                "-remove_noise", "no", "-remove_silence", "no",
-                "-infile", write(scratch / "line.wav", decode(name, scratch), "rate 16000 pad 0.3 0.3"))
-    return heard.decode().split() == words_of(name).split()
-
-
-def check_levels():
-    found = in_parallel(levels, list(index()))
+def check_levels(folder, entries):
+    found = in_parallel(partial(levels, folder), list(entries))
     highest = max(top for top, _ in found.values())
     yield highest <= HIGHEST_PEAK, f"highest peak: {highest:.1f} dB"
     for kind, target in (("lines", VOICE_LOUDNESS), ("songs", VOICE_LOUDNESS), ("effects", EFFECT_LOUDNESS)):
@@ -79,28 +71,54 @@ def check_levels():
                f"loudness of {len(measured)} {kind}: {min(measured):.1f} to {max(measured):.1f} dB")
 
 
-def check_pitch():
-    for name, errors in in_parallel(pitch_errors, [name for name in index() if "/songs/" in name]).items():
-        yield (max(errors) <= PITCH_TOLERANCE,
-               f"{name}: {len(errors)} notes, off by {median(errors):.1f} cents, at worst {max(errors):.1f}")
+def check_pitch(folder, entries):
+    songs = [name for name in entries if "/songs/" in name]
+    for name, found in in_parallel(partial(pitch_errors, folder), songs).items():
+        yield (max(found) <= PITCH_TOLERANCE,
+               f"{name}: {len(found)} notes, off by {median(found):.1f} cents, at worst {max(found):.1f}")
 
 
-def check_words():
+def voiced(entries):
+    """The spoken lines and songs of each character, by kind."""
     for character in CHARACTERS:
-        found = in_parallel(recognised, taught_lines(character))
-        missed = [name.split("/")[-1] for name, right in found.items() if not right]
-        yield (1 - len(missed) / len(found) >= LEAST_RECOGNISED,
-               f"{character}: {len(found) - len(missed)} of {len(found)} lines recognised; missed: {missed}")
+        for kind in MOST_WORD_ERRORS:
+            yield character, kind, [name for name in entries if name.startswith(f"{character}/{kind}/")]
 
 
-def main():
+def check_words(folder, entries):
+    for character, kind, names in voiced(entries):
+        said = [words(entries[name]["text"]) for name in names]
+        found = transcribe(in_parallel(partial(decode, folder=folder), names).values(), RATE)
+        wrong = [errors(words_said, words(heard)) for words_said, heard in zip(said, found)]
+        rate = sum(wrong) / sum(map(len, said))
+        yield rate <= MOST_WORD_ERRORS[kind], f"{character} {kind}: {rate:.1%} of {sum(map(len, said))} words " \
+                                              f"misheard, at most {MOST_WORD_ERRORS[kind]:.0%}"
+        worst = sorted(range(len(names)), key=lambda place: wrong[place] / len(said[place]), reverse=True)
+        for place in (place for place in worst[:WORST_SHOWN] if wrong[place]):
+            yield True, f"    {names[place]}: said {entries[names[place]]['text']!r}, heard {found[place]!r}"
+
+
+def check_naturalness(folder, entries):
+    """Reports how natural the voices sound to a predictor of listeners' opinions, from 1 (bad) to 5 (excellent)."""
+    for character, kind, names in voiced(entries):
+        scores = in_parallel(partial(judged, folder), names)
+        yield True, f"{character} {kind}: opinion {mean(scores.values()):.2f}, lowest {min(scores.values()):.2f}"
+
+
+def judged(folder, name, scratch):
+    return opinion(decode(name, scratch, folder), RATE)
+
+
+def main(arguments):
+    folder = Path(arguments[0]) if arguments else RECORDINGS
+    entries = json.loads((folder / "index.json").read_text())
     passed = True
-    for check in (check_levels, check_pitch, check_words):
-        for good, figures in check():
+    for check in (check_levels, check_pitch, check_words, check_naturalness):
+        for good, figures in check(folder, entries):
             print("ok  " if good else "FAIL", figures, flush=True)
             passed &= good
     return 0 if passed else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -30,12 +30,21 @@ def phrases(syllables):
     return found
 
 
-def sing(voice, score, scratch):
+def over(backing):
+    """How a take starting at a moment is heard over the band, as loud as the voice is mixed."""
+    def heard(start, samples):
+        voice, first = at_loudness(samples, MIXING_LOUDNESS), count(start)
+        return [sung + played for sung, played in zip(voice, backing[first:first + len(voice)])]
+    return heard
+
+
+def sing(voice, score, backing, scratch):
     parts = []
     for phrase in (phrase for _, syllables in score.sung_lines() for phrase in phrases(syllables)):
         tones = [Tone(each.start, each.end, (each.key + voice.transposition,)) for each in phrase]
         tones[-1] = tones[-1]._replace(end=tones[-1].end - BREATH)
-        parts.append(sing_phrase(voice, " ".join(each.word for each in phrase if each.word), tones, scratch))
+        text = " ".join(each.word for each in phrase if each.word)
+        parts.append(sing_phrase(voice, text, tones, scratch, over(backing)))
     return at_loudness(mix(*parts), MIXING_LOUDNESS)
 
 
@@ -53,5 +62,6 @@ def play_backing(voice, score, band, scratch):
 
 def perform(voice, score, band, scratch):
     """The voice alone, and the whole song."""
-    sung = sing(voice, score, scratch)
-    return sung, mix((0, process(sung, f"pad 0 {FADE} {ROOM}")), (0, play_backing(voice, score, band, scratch)))
+    backing = play_backing(voice, score, band, scratch)
+    sung = sing(voice, score, backing, scratch)
+    return sung, mix((0, process(sung, f"pad 0 {FADE} {ROOM}")), (0, backing))

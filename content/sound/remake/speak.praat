@@ -1,13 +1,16 @@
-# Turns plain synthesised speech into a character's: higher and livelier.
+# Turns plain synthesised speech into a character's: a little higher and livelier, with the voice's own formants.
 form Speak
     sentence Source
     sentence Target
     positive Formant_ratio
-    positive Pitch
+    real Pitch_shift
 endform
-liveliness = 1.4
+liveliness = 1.2
 random_initializeWithSeedUnsafelyButPredictably (1)
-Read from file: source$
-Change gender: 70, 400, formant_ratio, pitch, liveliness, 1
+sound = Read from file: source$
+pitch = To Pitch: 0, 75, 600
+median = Get quantile: 0, 0, 0.5, "Hertz"
+selectObject: sound
+Change gender: 75, 600, formant_ratio, median * 2 ^ (pitch_shift / 12), liveliness, 1
 Scale peak: 0.5
 Save as WAV file: target$

@@ -7,8 +7,8 @@ from .voices import CLARITY, synthesise
 
 SILENCE = -50  # dB below the peak
 EDGE = 0.02  # s of silence kept at each end, and faded
-PACE, SINGLE_WORD_PACE = 1.12, 1.3  # times slower than the synthesiser's own
-EXCITEMENT = 1.1  # how much higher an exclamation is spoken
+PACE, SINGLE_WORD_PACE = 1.1, 1.25  # times slower than the synthesiser's own
+EXCITEMENT = 1  # semitones higher that an exclamation is spoken
 
 # For each syllable: its length in seconds, and the keys that it slides through, as written for a song.
 CRIES = {
@@ -47,9 +47,9 @@ def cry(voice, text, scratch):
 
 
 def read_aloud(voice, text, scratch):
-    synthesise(voice, text, scratch / "plain.wav", duration_stretch=PACE if " " in text else SINGLE_WORD_PACE)
-    pitch = voice.speaking_pitch * (EXCITEMENT if text.endswith("!") else 1)
-    praat("speak.praat", scratch / "plain.wav", scratch / "spoken.wav", voice.formant_ratio, pitch)
+    synthesise(voice, text, scratch / "plain.wav", PACE if " " in text else SINGLE_WORD_PACE)
+    shift = voice.pitch_shift + (EXCITEMENT if text.endswith("!") else 0)
+    praat("speak.praat", scratch / "plain.wav", scratch / "spoken.wav", voice.formant_ratio, shift)
     return read(scratch / "spoken.wav", CLARITY)
 
 

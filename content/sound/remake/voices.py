@@ -1,10 +1,13 @@
 """The two voices, and how each is got to pronounce a text."""
 
 import re
+import wave
 from dataclasses import dataclass
-from typing import NamedTuple
 
-from .samples import run
+import numpy as np
+
+from . import neural
+from .samples import RATE
 
 # Both voices have most of their power lower than a phone's speaker can play. These sox effects move it up.
 CLARITY = "gain -6 highpass 80 bass -4 350 equalizer 2500 1o 3"
@@ -12,38 +15,37 @@ CLARITY = "gain -6 highpass 80 bass -4 350 equalizer 2500 1o 3"
 
 @dataclass(frozen=True)
 class Voice:
-    flite: str
-    speaking_pitch: float  # Hz
+    model: str  # the voice's path in the model repository, without ".onnx"
+    pitch_shift: float  # semitones above the voice's own speaking pitch
     formant_ratio: float  # above 1, a smaller creature
     transposition: int  # semitones from the written score
     respellings: dict  # words that the synthesiser would get wrong, or that this character says its own way
 
 
-class Phone(NamedTuple):
-    name: str
-    start: float  # s
-    end: float
-
-
-RESPELLINGS = {"yo-yo": "yo yo", "whee": "wee", "whoa": "woe"}
+RESPELLINGS = {"yo-yo": "yo yo"}
 
 VOICES = {
-    "wobbet": Voice("slt", 200, 1.0, 0, RESPELLINGS),
-    "tazzle": Voice("rms", 125, 1.1, -10, RESPELLINGS | {"z": "zed", "zebra": "zebbra"}),
+    "wobbet": Voice("en/en_US/ljspeech/medium/en_US-ljspeech-medium", 2, 1.0, 0, RESPELLINGS | {"z": "zee"}),
+    "tazzle": Voice("en/en_GB/cori/high/en_GB-cori-high", 1, 1.0, 0, RESPELLINGS | {"z": "zed"}),
 }
 
 
 def respell(voice, text):
     # A comma keeps a letter's name apart from the next word, and the letter A is not the article.
     text = re.sub(r"\b([A-Z]) is for", r"\1, is for", text)
-    text = re.sub(r"\bA(?=[.,]|$)", "Eigh", text)
+    text = re.sub(r"\bA(?=[.,]|$)", "[[ˈeɪ]]", text)
     return re.sub(r"[\w'-]+", lambda word: voice.respellings.get(word[0].lower(), word[0]), text)
 
 
-def synthesise(voice, text, path, **settings):
-    """Writes the plain synthesised speech, and returns its phones."""
-    options = [word for name, value in settings.items() for word in ("--setf", f"{name}={value}")]
-    listed = run("flite", "-voice", voice.flite, *options, "-psdur", "-t", respell(voice, text), "-o", path)
-    names, ends = zip(*(phone.split(":") for phone in listed.decode().split()))
-    times = [0, *map(float, ends)]
-    return [Phone(*phone) for phone in zip(names, times, times[1:])]
+def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, linked=False):
+    """Writes the synthesised speech, and returns its phones, the first and last of them pauses. With retime, the
+    speech keeps the timing that it gives (see neural.synthesise)."""
+    samples, phones, rate = neural.synthesise(voice.model, respell(voice, text), length_scale, retime, sung, linked)
+    if rate != RATE:
+        raise ValueError(f"{voice.model} speaks at {rate} Hz")
+    with wave.open(str(path), "wb") as file:
+        file.setnchannels(1)
+        file.setsampwidth(2)
+        file.setframerate(rate)
+        file.writeframes((np.clip(samples, -1, 1) * 32767).astype(np.int16).tobytes())
+    return phones
