@@ -27,6 +27,15 @@ DrawItem itemOf(std::uint64_t id, const std::shared_ptr<const Drawing>& drawing,
     return {.id = id, .content = drawing, .matrix = matrix, .area = QRect(-1000, -1000, 3000, 3000)};
 }
 
+/// Discs of their own, numbered from 0, shown five times their size: some 190 KB each as rasters.
+DrawList bigDiscs(std::uint64_t count)
+{
+    DrawList items;
+    for (std::uint64_t index = 0; index < count; ++index)
+        items.push_back(itemOf(index, disc(), {.a = 5, .d = 5}));
+    return items;
+}
+
 class Rasters : public support::HostTest {
 protected:
     /// Notes the items as a frame, and gives what the cache has for each.
@@ -35,12 +44,17 @@ protected:
         cache.noteShown(items, wholeScreen);
         std::vector<std::optional<render::Raster>> found;
         for (const auto& item : items) {
-            const auto pieces = cache.find(item, std::get<0>(item.content), item.area);
+            const auto pieces = piecesOf(item);
             EXPECT_LE(pieces.size(), 1U) << "a small drawing is kept whole";
             found.push_back(pieces.empty() ? std::nullopt : std::optional(pieces.front()));
         }
         cache.trim();
         return found;
+    }
+
+    std::vector<render::Raster> piecesOf(const DrawItem& item)
+    {
+        return cache.find(item, std::get<0>(item.content), item.area);
     }
 
     RasterCache cache{qsizetype{64} << 20};
@@ -98,65 +112,51 @@ TEST_F(Rasters, AreNotMadeWhileADrawingGrowsButAreUsedWhereTheyFit)
 
 TEST_F(Rasters, TheLeastRecentlyShownGoFirstOnceTheyTakeMoreThanTheBudget)
 {
-    const stage::Matrix big{.a = 5, .d = 5};  // some 190 KB each
     constexpr qsizetype budget = qsizetype{800} << 10;
     cache = RasterCache(budget);
-    std::vector<std::shared_ptr<const Drawing>> drawings;
+    const DrawList discs = bigDiscs(5);
     const auto showTwice = [&](std::uint64_t index) {
-        show({itemOf(index, drawings[index], big)});
-        show({itemOf(index, drawings[index], big)});
+        show({discs[index]});
+        show({discs[index]});
     };
-    for (std::uint64_t index = 0; index < 5; ++index)
-        drawings.push_back(disc());
     for (std::uint64_t index = 0; index < 4; ++index)
         showTwice(index);
-    show({itemOf(0, drawings[0], big)});
+    show({discs[0]});
     showTwice(4);
     EXPECT_LE(cache.size(), budget);
     EXPECT_GT(cache.size(), budget / 2);
-    EXPECT_TRUE(show({itemOf(0, drawings[0], big)})[0]);
-    EXPECT_FALSE(show({itemOf(1, drawings[1], big)})[0]) << "shown least recently, and gone";
-    EXPECT_TRUE(show({itemOf(2, drawings[2], big)})[0]);
+    EXPECT_TRUE(show({discs[0]})[0]);
+    EXPECT_FALSE(show({discs[1]})[0]) << "shown least recently, and gone";
+    EXPECT_TRUE(show({discs[2]})[0]);
 }
 
 TEST_F(Rasters, StayWithinTheBudgetWhileAFrameMakesMany)
 {
-    const stage::Matrix big{.a = 5, .d = 5};  // some 190 KB each
     constexpr qsizetype budget = qsizetype{800} << 10;
     cache = RasterCache(budget);
-    std::vector<std::shared_ptr<const Drawing>> drawings;
-    DrawList before;
-    DrawList after;
-    for (std::uint64_t index = 0; index < 8; ++index) {
-        drawings.push_back(disc());
-        (index < 4 ? before : after).push_back(itemOf(index, drawings.back(), big));
-    }
+    const DrawList discs = bigDiscs(8);
+    const DrawList before(discs.begin(), discs.begin() + 4);
+    const DrawList after(discs.begin() + 4, discs.end());
     show(before);
     show(before);
     cache.noteShown(after, false);
     cache.noteShown(after, false);
     for (const DrawItem& item : after) {
-        EXPECT_EQ(cache.find(item, drawings[item.id], item.area).size(), 1U);
+        EXPECT_EQ(piecesOf(item).size(), 1U);
         EXPECT_LE(cache.size(), budget) << "with drawing " << item.id;
     }
 }
 
 TEST_F(Rasters, AreNotMadeBeyondTheBudgetWhenAFrameShowsMoreThanItHolds)
 {
-    const stage::Matrix big{.a = 5, .d = 5};  // some 190 KB each
     constexpr qsizetype budget = qsizetype{500} << 10;
     cache = RasterCache(budget);
-    std::vector<std::shared_ptr<const Drawing>> drawings;
-    DrawList items;
-    for (std::uint64_t index = 0; index < 4; ++index) {
-        drawings.push_back(disc());
-        items.push_back(itemOf(index, drawings.back(), big));
-    }
+    const DrawList items = bigDiscs(4);
     cache.noteShown(items, false);
     cache.noteShown(items, false);
     std::vector<std::size_t> pieces;
     for (const DrawItem& item : items)
-        pieces.push_back(cache.find(item, drawings[item.id], item.area).size());
+        pieces.push_back(piecesOf(item).size());
     EXPECT_EQ(pieces, (std::vector<std::size_t>{1, 1, 0, 0})) << "the rest are painted from their outlines";
     EXPECT_LE(cache.size(), budget);
 }
