@@ -5,7 +5,12 @@ from functools import lru_cache
 
 LISTENER = "openai/whisper-small"
 LISTENER_RATE = 16000  # Hz
-BATCH = 8  # recordings heard at once, which is much quicker than one by one
+LONGEST = 30  # seconds that the listener hears at once
+# Decoding again at a higher temperature when a transcript compresses too well (the listener repeating itself) or
+# its tokens are unlikely, as the recogniser's authors decode. The library measures compression over tokens, where
+# 1.35 stands for the authors' 2.4 over text.
+FALLBACK = {"temperature": (0.0, 0.2, 0.4, 0.6, 0.8, 1.0), "compression_ratio_threshold": 1.35,
+            "logprob_threshold": -1.0, "condition_on_prev_tokens": False}
 # The most a listener may write for each second heard: a quick speaker says some four words a second, and a word
 # is a token or two. Without a bound, a listener that falls into repeating itself writes on for minutes.
 TOKENS_PER_SECOND = 8
@@ -23,6 +28,10 @@ LETTER_NAMES = {
     "q": {"cue", "queue"}, "r": {"are", "ar"}, "s": {"es", "ess"}, "t": {"tee", "tea"}, "u": {"you"},
     "v": {"vee"}, "x": {"ex"}, "y": {"why"}, "z": {"zee", "zed"},
 }
+# Numbers, and words that sound the same as one, may be written as each other.
+NUMBERS_ALIKE = {"one": {"won"}, "two": {"to", "too"}, "four": {"for", "fore"}, "eight": {"ate"}}
+SOUNDS_ALIKE = LETTER_NAMES | NUMBERS_ALIKE | {
+    alike: {number} for number, others in NUMBERS_ALIKE.items() for alike in others}
 
 
 def number_words(number):
@@ -43,33 +52,40 @@ def words(text):
 
 
 def same(said, heard):
-    """Whether a word was heard rightly: as itself, a letter as its name, and a letter's name made plural as the
-    letter is ("B's" for "bees")."""
+    """Whether a word was heard rightly: as itself, a letter as its name, a number as a word that sounds the same, and
+    a letter's name made plural as the letter is ("B's" for "bees")."""
     letter, plural = heard.removesuffix("'s"), heard.endswith("'s")
-    return said == heard or heard in LETTER_NAMES.get(said, ()) or plural and said[:-1] in LETTER_NAMES.get(letter, ())
+    return said == heard or heard in SOUNDS_ALIKE.get(said, ()) or plural and said[:-1] in LETTER_NAMES.get(letter, ())
 
 
 def errors(said, heard):
-    """The least number of words substituted, dropped or added to turn what was said into what was heard."""
-    row = list(range(len(heard) + 1))
-    for place, word in enumerate(said, 1):
-        previous, row[0] = row[0], place
+    """The least number of words substituted, dropped or added to turn what was said into what was heard. Two words
+    written as one ("good night" as "goodnight"), or one as two, count as heard rightly."""
+    table = [[max(row, column) if not row * column else 0 for column in range(len(heard) + 1)]
+             for row in range(len(said) + 1)]
+    for row, word in enumerate(said, 1):
         for column, other in enumerate(heard, 1):
-            previous, row[column] = row[column], min(row[column] + 1, row[column - 1] + 1,
-                                                     previous + (not same(word, other)))
-    return row[-1]
+            ways = [table[row - 1][column] + 1, table[row][column - 1] + 1,
+                    table[row - 1][column - 1] + (not same(word, other))]
+            if row > 1 and said[row - 2] + word == other:
+                ways.append(table[row - 2][column - 1])
+            if column > 1 and heard[column - 2] + other == word:
+                ways.append(table[row - 1][column - 2])
+            table[row][column] = min(ways)
+    return table[-1][-1]
 
 
 @lru_cache(maxsize=None)
 def listener():
     import torch
-    from transformers import pipeline
+    from transformers import WhisperForConditionalGeneration, WhisperProcessor
 
     from .workers import worker_count
 
-    torch.manual_seed(0)
     torch.set_num_threads(worker_count())  # the machine is shared, and more threads than cores only wait
-    return pipeline("automatic-speech-recognition", model=LISTENER, device="cpu", ignore_warning=True)
+    model = WhisperForConditionalGeneration.from_pretrained(LISTENER)
+    model.generation_config.max_length = None  # what it may write is bounded by the length of what it hears instead
+    return WhisperProcessor.from_pretrained(LISTENER), model
 
 
 def at_listening_rate(samples, rate):
@@ -80,19 +96,24 @@ def at_listening_rate(samples, rate):
     return np.clip(np.interp(times, np.arange(len(samples)), samples), -1, 1).astype(np.float32)
 
 
+def hear(clip):
+    """What the listener writes down of a clip at its rate, decoded as the recogniser's authors decode: greedily, and
+    again at rising temperatures while what it wrote repeats itself or is unlikely, and window by window through a
+    clip longer than its 30 seconds."""
+    import torch
+
+    processor, model = listener()
+    whole = len(clip) > LONGEST * LISTENER_RATE
+    features = processor(clip, sampling_rate=LISTENER_RATE, return_tensors="pt", return_attention_mask=True,
+                         **({"truncation": False, "padding": "longest"} if whole else {}))
+    seconds = min(len(clip) / LISTENER_RATE, LONGEST)
+    torch.manual_seed(0)  # the same clip is heard the same way whatever was heard before it
+    with torch.no_grad():
+        tokens = model.generate(**features, language="en", task="transcribe", return_timestamps=whole,
+                                max_new_tokens=FEWEST_TOKENS + int(TOKENS_PER_SECOND * seconds), **FALLBACK)
+    return processor.batch_decode(tokens, skip_special_tokens=True)[0].strip()
+
+
 def transcribe(recordings, rate):
-    """What the listener writes down of each of a list of mono recordings at a rate, a few of like length at a time,
-    each few held to what its longest could hold of words."""
-    clips = [at_listening_rate(samples, rate) for samples in recordings]
-    order = sorted(range(len(clips)), key=lambda place: len(clips[place]))
-    heard = [""] * len(clips)
-    for first in range(0, len(order), BATCH):
-        batch = order[first:first + BATCH]
-        seconds = max(len(clips[place]) for place in batch) / LISTENER_RATE
-        tokens = FEWEST_TOKENS + int(TOKENS_PER_SECOND * seconds)
-        found = listener()([{"raw": clips[place], "sampling_rate": LISTENER_RATE} for place in batch],
-                           batch_size=BATCH, chunk_length_s=30,
-                           generate_kwargs={"language": "en", "task": "transcribe", "max_new_tokens": tokens})
-        for place, each in zip(batch, found):
-            heard[place] = each["text"].strip()
-    return heard
+    """What the listener writes down of each of a list of mono recordings at a rate."""
+    return [hear(at_listening_rate(samples, rate)) for samples in recordings]

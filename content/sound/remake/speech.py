@@ -1,8 +1,7 @@
 """Speaks a line. The synthesiser only knows how to read aloud, so short cries are given a tune by hand."""
 
-from ..lines import PHRASES
 from .phrase import Tone, sing_phrase
-from .samples import RATE, count, factor, mix, peak, praat, read, shape
+from .samples import RATE, count, factor, peak, praat, read, shape
 from .voices import CLARITY, synthesise
 
 SILENCE = -50  # dB below the peak
@@ -24,18 +23,8 @@ CRIES = {
     "Wanna play?": ((0.18, 58, 59), (0.26, 58, 58), (0.46, 57, 59, 65)),
 }
 
-# A giggle's syllables are made one by one, or they would run together. For each: when it starts, and its keys.
-GIGGLE = ((0.2, 65, 67), (0.38, 67, 65), (0.55, 66, 63), (0.73, 64, 62), (0.93, 63, 59))
-GIGGLE_VOWEL = 0.09  # s
-
-
 def tone(voice, start, seconds, keys):
     return Tone(start, start + seconds, tuple(key + voice.transposition for key in keys))
-
-
-def giggle(voice, scratch):
-    return mix(*(sing_phrase(voice, "hee", [tone(voice, start, GIGGLE_VOWEL, keys)], scratch)
-                 for start, *keys in GIGGLE))
 
 
 def cry(voice, text, scratch):
@@ -62,6 +51,4 @@ def trim(samples):
 
 
 def speak(voice, text, scratch):
-    if text == PHRASES["giggle"]:
-        return trim(giggle(voice, scratch))
     return trim((cry if text in CRIES else read_aloud)(voice, text, scratch))
