@@ -13,7 +13,7 @@ class WordErrors(unittest.TestCase):
                             ("P. P is for pig.", "pp is for pig"), ("Six bees!", "6 B's"), ("A big heart, just for you!", "a big heart just for you"),
                             ("Good night, sleepy moon!", "Goodnight sleepy moon"), ("Seven cupcakes!", "7 cup cakes"),
                             ("Yo-yo!", "Yoyo!"), ("Four frogs!", "for frogs"), ("Two!", "Too."),
-                            ("O is for owl.", "O is 4 owl")):
+                            ("O is for owl.", "O is 4 owl"), ("Hee hee hee!", "Hehehe!")):
             with self.subTest(said):
                 self.assertEqual(errors(words(said), words(heard)), 0)
 
@@ -24,7 +24,8 @@ class WordErrors(unittest.TestCase):
                                    ("Z is for zebra.", "ZZ is for zebra", 1), ("Buzz!", "Bzz", 1),
                                    ("Six bees!", "Six P's", 1), ("Bees!", "B", 1),
                                    ("Good night!", "Goodnights", 2), ("Four!", "Fuller.", 1),
-                                   ("Sleepy moon!", "Moon sleepy", 2)):
+                                   ("Sleepy moon!", "Moon sleepy", 2), ("Hee hee!", "Hehehe", 2),
+                                   ("Good night!", "Good-night-night", 1)):
             with self.subTest(said):
                 self.assertEqual(errors(words(said), words(heard)), wrong)
 

@@ -28,10 +28,10 @@ LETTER_NAMES = {
     "q": {"cue", "queue"}, "r": {"are", "ar"}, "s": {"es", "ess"}, "t": {"tee", "tea"}, "u": {"you"},
     "v": {"vee"}, "x": {"ex"}, "y": {"why"}, "z": {"zee", "zed"},
 }
-# Numbers, and words that sound the same as one, may be written as each other.
-NUMBERS_ALIKE = {"one": {"won"}, "two": {"to", "too"}, "four": {"for", "fore"}, "eight": {"ate"}}
-SOUNDS_ALIKE = LETTER_NAMES | NUMBERS_ALIKE | {
-    alike: {number} for number, others in NUMBERS_ALIKE.items() for alike in others}
+# Words of the texts, and words that sound the same as one, may be written as each other.
+HOMOPHONES = {"one": {"won"}, "two": {"to", "too"}, "four": {"for", "fore"}, "eight": {"ate"}, "hee": {"he"}}
+SOUNDS_ALIKE = LETTER_NAMES | HOMOPHONES | {
+    alike: {word} for word, others in HOMOPHONES.items() for alike in others if alike not in HOMOPHONES}
 
 
 def number_words(number):
@@ -58,17 +58,24 @@ def same(said, heard):
     return said == heard or heard in SOUNDS_ALIKE.get(said, ()) or plural and said[:-1] in LETTER_NAMES.get(letter, ())
 
 
+def written_together(said, heard):
+    """Whether one word heard is the words said written as one, each as itself or as a word that sounds the same."""
+    if not said:
+        return not heard
+    return any(heard.startswith(spelling) and written_together(said[1:], heard[len(spelling):])
+               for spelling in {said[0], *SOUNDS_ALIKE.get(said[0], ())})
+
+
 def errors(said, heard):
-    """The least number of words substituted, dropped or added to turn what was said into what was heard. Two words
-    written as one ("good night" as "goodnight"), or one as two, count as heard rightly."""
+    """The least number of words substituted, dropped or added to turn what was said into what was heard. Words
+    written as one ("goodnight", "hehehe"), or a word as two ("cup cakes"), count as heard rightly."""
     table = [[max(row, column) if not row * column else 0 for column in range(len(heard) + 1)]
              for row in range(len(said) + 1)]
     for row, word in enumerate(said, 1):
         for column, other in enumerate(heard, 1):
             ways = [table[row - 1][column] + 1, table[row][column - 1] + 1,
                     table[row - 1][column - 1] + (not same(word, other))]
-            if row > 1 and said[row - 2] + word == other:
-                ways.append(table[row - 2][column - 1])
+            ways += [table[first][column - 1] for first in range(row - 1) if written_together(said[first:row], other)]
             if column > 1 and heard[column - 2] + other == word:
                 ways.append(table[row - 1][column - 2])
             table[row][column] = min(ways)
@@ -78,14 +85,13 @@ def errors(said, heard):
 @lru_cache(maxsize=None)
 def listener():
     import torch
-    from transformers import WhisperForConditionalGeneration, WhisperProcessor
+    from transformers import WhisperForConditionalGeneration, WhisperProcessor, logging
 
     from .workers import worker_count
 
     torch.set_num_threads(worker_count())  # the machine is shared, and more threads than cores only wait
-    model = WhisperForConditionalGeneration.from_pretrained(LISTENER)
-    model.generation_config.max_length = None  # what it may write is bounded by the length of what it hears instead
-    return WhisperProcessor.from_pretrained(LISTENER), model
+    logging.set_verbosity_error()  # it warns of each bound on what it may write, which is set on purpose
+    return WhisperProcessor.from_pretrained(LISTENER), WhisperForConditionalGeneration.from_pretrained(LISTENER)
 
 
 def at_listening_rate(samples, rate):

@@ -6,7 +6,7 @@ from .voices import CLARITY, synthesise
 
 SILENCE = -50  # dB below the peak
 EDGE = 0.02  # s of silence kept at each end, and faded
-PACE, SINGLE_WORD_PACE = 1.1, 1.25  # times slower than the synthesiser's own
+PACE = 1.1  # times slower than the synthesiser's own
 EXCITEMENT = 1  # semitones higher that an exclamation is spoken
 
 # For each syllable: its length in seconds, and the keys that it slides through, as written for a song.
@@ -36,7 +36,7 @@ def cry(voice, text, scratch):
 
 
 def read_aloud(voice, text, scratch):
-    synthesise(voice, text, scratch / "plain.wav", PACE if " " in text else SINGLE_WORD_PACE)
+    synthesise(voice, text, scratch / "plain.wav", PACE)
     shift = voice.pitch_shift + (EXCITEMENT if text.endswith("!") else 0)
     praat("speak.praat", scratch / "plain.wav", scratch / "spoken.wav", voice.formant_ratio, shift)
     return read(scratch / "spoken.wav", CLARITY)
