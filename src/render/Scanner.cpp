@@ -79,13 +79,31 @@ void Scanner::addCurve(const Coordinates& x, const Coordinates& y)
     // Equal steps stray from a cubic by at most 3/4 of its bend over the square of their number.
     const double needed = std::sqrt(0.75 * (bendOf(x) + bendOf(y)) / flatness);
     const int lines = 1 + static_cast<int>(std::min(mostLinesInACurve, needed));
+    // A curve lies within the hull of its points, and then none of its lines needs cutting to the area.
+    if (least(x) >= margin && greatest(x) <= width - margin && least(y) >= 0 && greatest(y) <= height)
+        addLines(x, y, lines, [this](stage::Point from, stage::Point to) { addLineWithin(from, to); });
+    else
+        addLines(x, y, lines, [this](stage::Point from, stage::Point to) { addLine(from, to); });
+}
+
+template <typename Add>
+void Scanner::addLines(const Coordinates& x, const Coordinates& y, int lines, const Add& add)
+{
     const double step = 1.0 / lines;
     stage::Point from{x[0], y[0]};
     for (int line = 1; line < lines; ++line) {
         const stage::Point to{along(x, line * step), along(y, line * step)};
-        addLine(std::exchange(from, to), to);
+        add(std::exchange(from, to), to);
     }
-    addLine(from, {x[3], y[3]});
+    add(from, {x[3], y[3]});
+}
+
+inline void Scanner::addLineWithin(stage::Point from, stage::Point to)
+{
+    if (from.y < to.y)
+        addLineInside(from, to, 1);
+    else
+        addLineInside(to, from, -1);
 }
 
 /// Cuts the line to the area. What lies to the left of it is pressed against that side.
@@ -131,8 +149,8 @@ inline void Scanner::addLine(stage::Point from, stage::Point to)
         return;
     auto x = static_cast<std::int64_t>(from.x * onePixel);
     const auto slope = static_cast<std::int64_t>((to.x - from.x) * onePixel / (bottom - y));
-    const auto steepness =
-        static_cast<std::int64_t>((bottom - y) * double{onePixel} / (std::abs(to.x - from.x) + margin));
+    // The rise for each pixel across, in the same units: the inverse of the slope.
+    const std::int64_t steepness = (onePixel << fractionBits) / (std::abs(slope) + 1);
 
     const std::ptrdiff_t cellsInARow = width;
     const std::ptrdiff_t marksInARow = wordsInARow;

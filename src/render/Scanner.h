@@ -20,6 +20,7 @@ class Scanner {
 public:
     /// Coverage counts up to this. Heights, too, count in this many parts of a pixel.
     static constexpr int whole = 256;
+    static_assert(whole == 1 << 8);
 
     /// Goes through `area`, which must not be empty. `rowAt(y)` gives an object whose `pixel(column, coverage)` and
     /// `run(column, length, coverage)` take that row, with columns counted from the area's left.
@@ -68,13 +69,19 @@ private:
         int winding = 0;
         int next = 0;
         for (int word = 0, words = wordsInARow; word < words; ++word) {
+            if (row.marks[word] == 0)
+                continue;
+            Cell* const cells = row.cells + word * wordBits;
             for (Word bits = std::exchange(row.marks[word], 0); bits != 0; bits &= bits - 1) {
-                const int column = word * wordBits + std::countr_zero(bits);
-                if (winding != 0 && column > next)
+                const int bit = std::countr_zero(bits);
+                const int column = word * wordBits + bit;
+                if (column > next && winding != 0)
                     taker.run(next, column - next, coverageOf<evenOdd>(winding));
-                const Cell cell = std::exchange(row.cells[column], {});
+                Cell& cell = cells[bit];
                 winding += cell.change;
-                taker.pixel(column, coverageOf<evenOdd>(winding - cell.missed / whole));
+                // Rounding down rather than towards zero moves a pixel by at most a step of coverage.
+                taker.pixel(column, coverageOf<evenOdd>(winding - (cell.missed >> 8)));
+                cell = {};
                 next = column + 1;
             }
         }
@@ -86,7 +93,10 @@ private:
 
     void trace(const Outline& outline, const stage::Matrix& matrix, const QRect& area);
     void addCurve(const std::array<double, 4>& x, const std::array<double, 4>& y);
+    template <typename Add>
+    void addLines(const std::array<double, 4>& x, const std::array<double, 4>& y, int lines, const Add& add);
     void addLine(stage::Point from, stage::Point to);
+    void addLineWithin(stage::Point from, stage::Point to);
     void addLineInside(stage::Point from, stage::Point to, int direction);
 
     int width = 0;
