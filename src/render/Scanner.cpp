@@ -177,24 +177,35 @@ inline void Scanner::addLine(stage::Point from, stage::Point to)
 inline void Scanner::Row::note(std::int64_t left, std::int64_t right, int change) const
 {
     const auto middle = static_cast<std::uint64_t>(left + right) / 2;
-    const auto column = middle / onePixel;
+    add(middle / onePixel, change, static_cast<int>(middle % onePixel / (onePixel / whole)));
+}
+
+/// `middle` is where the piece of the edge lies across the pixel, in parts of `whole`.
+inline void Scanner::Row::add(std::uint64_t column, int change, int middle) const
+{
     cells[column].change += change;
-    cells[column].missed += change * static_cast<int>(middle % onePixel / (onePixel / whole));
+    cells[column].missed += change * middle;
     marks[column / wordBits] |= Word{1} << column % wordBits;
 }
 
 /// Shares out the change among the pixels that an edge passes in this row. `steepness` is the change for each.
 inline void Scanner::Row::cross(std::int64_t left, std::int64_t right, int change, std::int64_t steepness) const
 {
-    int given = 0;
-    std::int64_t at = left;
-    for (std::int64_t border = (left | (onePixel - 1)) + 1; border <= right; border += onePixel) {
-        const auto soFar = static_cast<int>(((border - left) >> fractionBits / 2) * steepness >> 3 * fractionBits / 2);
-        note(at, border - 1, soFar - given);
+    const auto soFarAt = [&](std::int64_t border) {
+        return static_cast<int>(((border - left) >> fractionBits / 2) * steepness >> 3 * fractionBits / 2);
+    };
+    std::int64_t border = (left | (onePixel - 1)) + 1;
+    int given = soFarAt(border);
+    note(left, border - 1, given);
+    // The pixels between the first and the last are crossed whole, each in its middle.
+    constexpr int middleOfAPixel = (onePixel - 1) / 2 / (onePixel / whole);
+    auto column = static_cast<std::uint64_t>(border) / onePixel;
+    for (border += onePixel; border <= right; border += onePixel, ++column) {
+        const int soFar = soFarAt(border);
+        add(column, soFar - given, middleOfAPixel);
         given = soFar;
-        at = border;
     }
-    note(at, right, change - given);
+    note(border - onePixel, right, change - given);
 }
 
 }  // namespace render

@@ -52,6 +52,7 @@ private:
         Word* marks;
 
         void note(std::int64_t left, std::int64_t right, int change) const;
+        void add(std::uint64_t column, int change, int middle) const;
         void cross(std::int64_t left, std::int64_t right, int change, std::int64_t steepness) const;
     };
 
