@@ -88,9 +88,12 @@ QRgb mixedWithSpread(QRgb below, std::uint64_t above, Weight weight)
 template <bool isWhole>
 struct ColoredRow {
     QRgb* target;
+    std::ptrdiff_t stride;
     QRgb color;
     std::uint64_t spreadColor;
     Weight weight;
+
+    void goDown() { target += stride; }
 
     [[nodiscard]] Weight weightAt(int coverage) const
     {
@@ -110,7 +113,15 @@ struct ColoredRow {
 struct MaskedRow {
     QRgb* target;
     const QRgb* source;
+    std::ptrdiff_t targetStride;
+    std::ptrdiff_t sourceStride;
     Weight weight;
+
+    void goDown()
+    {
+        target += targetStride;
+        source += sourceStride;
+    }
 
     void pixel(int column, int coverage) const { run(column, 1, coverage); }
     void run(int column, int length, int coverage) const
@@ -160,9 +171,9 @@ void Canvas::fill(const QRect& part, const Outline& outline, const stage::Matrix
 {
     const Weight weight = weightOf(opacity, color);
     const auto scan = [&]<bool isWhole>() {
-        scanner.scan(outline, matrix, part, [&](int y) {
-            return ColoredRow<isWhole>{&pixels[indexOf(part.x(), y)], color | opaque, spread(color | opaque), weight};
-        });
+        scanner.scan(outline, matrix, part,
+                     ColoredRow<isWhole>{&pixels[indexOf(part.x(), part.y())], place.width(), color | opaque,
+                                         spread(color | opaque), weight});
     };
     if (weight == whole)
         scan.template operator()<true>();
@@ -191,9 +202,9 @@ void Canvas::blendIn(const Canvas& layer, double opacity, const Outline& mask)
 {
     const QRect& part = layer.place;
     const Weight weight = weightOf(opacity);
-    scanner.scan(mask, {}, part, [&](int y) {
-        return MaskedRow{&pixels[indexOf(part.x(), y)], &layer.pixels[layer.indexOf(part.x(), y)], weight};
-    });
+    scanner.scan(mask, {}, part,
+                 MaskedRow{&pixels[indexOf(part.x(), part.y())], &layer.pixels[layer.indexOf(part.x(), part.y())],
+                           place.width(), layer.place.width(), weight});
 }
 
 void Canvas::copyIn(const QImage& picture, QPoint corner, const QRect& part)

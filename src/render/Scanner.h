@@ -22,18 +22,17 @@ public:
     static constexpr int whole = 256;
     static_assert(whole == 1 << 8);
 
-    /// Goes through `area`, which must not be empty. `rowAt(y)` gives an object whose `pixel(column, coverage)` and
-    /// `run(column, length, coverage)` take that row, with columns counted from the area's left.
-    template <typename RowAt>
-    void scan(const Outline& outline, const stage::Matrix& matrix, const QRect& area, const RowAt& rowAt)
+    /// Goes through `area`, which must not be empty, a row at a time from its top. `rows` takes the area's top row with
+    /// `pixel(column, coverage)` and `run(column, length, coverage)`, columns counted from the area's left, and moves
+    /// to the next row with `goDown()`.
+    template <typename Rows>
+    void scan(const Outline& outline, const stage::Matrix& matrix, const QRect& area, Rows rows)
     {
         trace(outline, matrix, area);
-        for (int row = 0; row < area.height(); ++row) {
-            if (outline.evenOdd)
-                sweep<true>(row, rowAt(area.y() + row));
-            else
-                sweep<false>(row, rowAt(area.y() + row));
-        }
+        if (outline.evenOdd)
+            sweepAll<true>(rows);
+        else
+            sweepAll<false>(rows);
     }
 
 private:
@@ -63,10 +62,19 @@ private:
         return evenOdd ? whole - std::abs(amount % (2 * whole) - whole) : std::min(amount, whole);
     }
 
-    template <bool evenOdd, typename Taker>
-    void sweep(int index, const Taker taker)
+    template <bool evenOdd, typename Rows>
+    void sweepAll(Rows& rows)
     {
-        const Row row = rowOf(index);
+        for (Row row = rowOf(0), end = rowOf(height); row.cells != end.cells;
+             row = {row.cells + width, row.marks + wordsInARow}) {
+            sweep<evenOdd>(row, rows);
+            rows.goDown();
+        }
+    }
+
+    template <bool evenOdd, typename Taker>
+    void sweep(const Row row, const Taker& taker)
+    {
         int winding = 0;
         int next = 0;
         for (int word = 0, words = wordsInARow; word < words; ++word) {
