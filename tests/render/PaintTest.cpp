@@ -136,9 +136,7 @@ TEST_F(Paint, APictureLeavesOutWhatLiesWhollyBelowItUnlessThatCouldShow)
         const unsigned revision = host().paint().revision;
         root->child("ball")->setX(300);
         EXPECT_EQ(host().paint().revision == revision, cover.hides) << cover.what;
-        if (cover.hides) {
-            EXPECT_EQ(staleCount(), 0) << cover.what;
-        }
+        EXPECT_EQ(staleCount(), 0) << cover.what;
 
         host().stage().removeChild(picture);
         EXPECT_EQ(staleCount(), 0) << cover.what;
