@@ -154,9 +154,8 @@ TEST_F(Paint, NothingIsLeftStaleAtTheEdgeOfATurnedOrScaledCoverOverADrawingThatM
         return std::make_shared<stage::Bitmap>(std::make_shared<platform::Image>(width, height, red));
     };
     const auto drawing = [&]() -> stage::DisplayObjectPtr {
-        const auto art =
-            host().stage().graphics().decodePicture("<svg viewBox='0 0 540 960'>"
-                                                    "<rect width='540' height='960' fill='#f00'/></svg>");
+        const auto art = host().stage().graphics().decodePicture("<svg viewBox='0 0 540 960'>"
+                                                                 "<rect width='540' height='960' fill='#f00'/></svg>");
         return std::make_shared<stage::Art>(stage::ArtSymbol{*art});
     };
     struct Cover {
