@@ -153,6 +153,9 @@ TEST_F(Paint, NothingIsLeftStaleAtTheEdgeOfATurnedOrScaledCoverOverADrawingThatM
     const auto picture = [&](int width, int height) {
         return std::make_shared<stage::Bitmap>(std::make_shared<platform::Image>(width, height, red));
     };
+    const auto fill = [&](double radius) {
+        return std::make_shared<stage::Shape>(stage::RectSymbol{{0, 0, 540, 960}, red, radius});
+    };
     const auto drawing = [&]() -> stage::DisplayObjectPtr {
         const auto art = host().stage().graphics().decodePicture("<svg viewBox='0 0 540 960'>"
                                                                  "<rect width='540' height='960' fill='#f00'/></svg>");
@@ -170,16 +173,8 @@ TEST_F(Paint, NothingIsLeftStaleAtTheEdgeOfATurnedOrScaledCoverOverADrawingThatM
         {"a faded turned picture", [&] { return picture(setup.width, setup.height); }, 1, 0.6, 1},
         {"a picture scaled by a fraction", [&] { return picture(380, 700); }, 1.37, 1, 0},
         {"a picture scaled and turned", [&] { return picture(380, 700); }, 1.37, 1, 0.5},
-        {"a turned fill",
-         [&] {
-             return std::make_shared<stage::Shape>(stage::RectSymbol{{0, 0, 540, 960}, red});
-         },
-         1, 1, 1},
-        {"a turned rounded fill",
-         [&] {
-             return std::make_shared<stage::Shape>(stage::RectSymbol{{0, 0, 540, 960}, red, 40});
-         },
-         1, 1, 1},
+        {"a turned fill", [&] { return fill(0); }, 1, 1, 1},
+        {"a turned rounded fill", [&] { return fill(40); }, 1, 1, 1},
         {"a turned drawing", drawing, 1, 1, 1},
     };
     for (const Cover& cover : covers) {
