@@ -66,19 +66,46 @@ void fillRun(QRgb* target, int count, QRgb color, Weight weight)
     }
 }
 
-/// Takes a row from the scanner, and paints it in one colour.
+/// A pixel's four channels, each in 16 bits of its own, so that one product weighs them all.
+constexpr std::uint64_t spreadChannels = 0x00ff00ff00ff00ff;
+
+std::uint64_t spread(QRgb pixel)
+{
+    return (pixel | std::uint64_t{pixel} << 24) & spreadChannels;
+}
+
+/// `below` mixed with a spread colour. Every channel of the result fits its 16 bits, so the products of the
+/// difference, which may borrow across channels, still add up to it exactly.
+QRgb mixedWithSpread(QRgb below, std::uint64_t above, Weight weight)
+{
+    const std::uint64_t under = spread(below);
+    const std::uint64_t channels = ((above - under) * weight + (under << 8)) >> 8 & spreadChannels;
+    return static_cast<QRgb>(channels | channels >> 24);
+}
+
+/// Takes a row from the scanner, and paints it in one colour. Most colours are opaque and not faded, and then the
+/// coverage alone is the weight.
+template <bool isWhole>
 struct ColoredRow {
     QRgb* target;
+    std::ptrdiff_t stride;
     QRgb color;
+    std::uint64_t spreadColor;
     Weight weight;
 
+    void goDown() { target += stride; }
+
+    [[nodiscard]] Weight weightAt(int coverage) const
+    {
+        return isWhole ? static_cast<Weight>(coverage) : weakened(weight, coverage);
+    }
     void pixel(int column, int coverage) const
     {
-        target[column] = mixed(target[column], color, weakened(weight, coverage), evenChannels);
+        target[column] = mixedWithSpread(target[column], spreadColor, weightAt(coverage));
     }
     void run(int column, int length, int coverage) const
     {
-        fillRun(target + column, length, color, weakened(weight, coverage));
+        fillRun(target + column, length, color, weightAt(coverage));
     }
 };
 
@@ -86,7 +113,15 @@ struct ColoredRow {
 struct MaskedRow {
     QRgb* target;
     const QRgb* source;
+    std::ptrdiff_t targetStride;
+    std::ptrdiff_t sourceStride;
     Weight weight;
+
+    void goDown()
+    {
+        target += targetStride;
+        source += sourceStride;
+    }
 
     void pixel(int column, int coverage) const { run(column, 1, coverage); }
     void run(int column, int length, int coverage) const
@@ -135,9 +170,15 @@ void Canvas::fill(const QRect& part, QRgb color, double opacity)
 void Canvas::fill(const QRect& part, const Outline& outline, const stage::Matrix& matrix, QRgb color, double opacity)
 {
     const Weight weight = weightOf(opacity, color);
-    scanner.scan(outline, matrix, part, [&](int y) {
-        return ColoredRow{&pixels[indexOf(part.x(), y)], color | opaque, weight};
-    });
+    const auto scan = [&]<bool isWhole>() {
+        scanner.scan(outline, matrix, part,
+                     ColoredRow<isWhole>{&pixels[indexOf(part.x(), part.y())], place.width(), color | opaque,
+                                         spread(color | opaque), weight});
+    };
+    if (weight == whole)
+        scan.template operator()<true>();
+    else
+        scan.template operator()<false>();
 }
 
 void Canvas::paintWithQt(const QRect& part, const std::function<void(QPainter&)>& paint)
@@ -161,9 +202,9 @@ void Canvas::blendIn(const Canvas& layer, double opacity, const Outline& mask)
 {
     const QRect& part = layer.place;
     const Weight weight = weightOf(opacity);
-    scanner.scan(mask, {}, part, [&](int y) {
-        return MaskedRow{&pixels[indexOf(part.x(), y)], &layer.pixels[layer.indexOf(part.x(), y)], weight};
-    });
+    scanner.scan(mask, {}, part,
+                 MaskedRow{&pixels[indexOf(part.x(), part.y())], &layer.pixels[layer.indexOf(part.x(), part.y())],
+                           place.width(), layer.place.width(), weight});
 }
 
 void Canvas::copyIn(const QImage& picture, QPoint corner, const QRect& part)

@@ -114,7 +114,13 @@ void Compositor::paintContent(Canvas& canvas, const DrawItem& item, const std::v
 {
     const auto paintPicture = [&](const QImage& picture) {
         canvas.paintWithQt(part, [&](QPainter& painter) {
+            // A smoothed picture turned by a small angle gets a hard edge whose pixels Qt decides anew within each
+            // clip, so a part of the screen painted again could differ from its neighbours there. A soft edge comes
+            // out the same in whichever part it is painted. One that is only moved or scaled keeps its own edge,
+            // which is the same in every clip and costs less.
+            const bool turned = item.matrix.b != 0 || item.matrix.c != 0;
             painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
+            painter.setRenderHint(QPainter::Antialiasing, smoothPictures && turned);
             painter.setTransform(toQt(item.matrix), true);
             painter.setOpacity(opacity);
             painter.drawImage(QPoint(), picture);

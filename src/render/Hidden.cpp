@@ -3,6 +3,7 @@
 #include "render/Conversions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace render {
 
@@ -10,6 +11,14 @@ namespace {
 
 /// Smaller covers hide little, and each one is held against everything below it.
 constexpr int shareOfTheScreen = 4;
+
+/// The whole pixels within the box. A fill is painted to the nearest pixels, but a picture that ends within a pixel
+/// lets what is below show through the rest of it.
+QRect inside(const QRectF& box)
+{
+    return {QPoint(static_cast<int>(std::ceil(box.left())), static_cast<int>(std::ceil(box.top()))),
+            QPoint(static_cast<int>(std::floor(box.right())) - 1, static_cast<int>(std::floor(box.bottom())) - 1)};
+}
 
 }  // namespace
 
@@ -38,8 +47,9 @@ std::optional<QRect> Hidden::coverOf(const DrawItem& item, const QRect& screen)
         return {};
     if (!fill && !pixels)
         return {};
-    const QRectF box = fill ? fill->box : QRectF(0, 0, pixels->image->width, pixels->image->height);
-    const QRect cover = snapped(toQt(item.matrix).mapRect(box)) & item.area & screen;
+    const QRectF box =
+        toQt(item.matrix).mapRect(fill ? fill->box : QRectF(0, 0, pixels->image->width, pixels->image->height));
+    const QRect cover = (fill ? snapped(box) : inside(box)) & item.area & screen;
     const qint64 least = qint64{screen.width()} * screen.height() / shareOfTheScreen;
     if (qint64{cover.width()} * cover.height() < least || (pixels && !isOpaque(*pixels)))
         return {};

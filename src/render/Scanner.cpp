@@ -79,13 +79,31 @@ void Scanner::addCurve(const Coordinates& x, const Coordinates& y)
     // Equal steps stray from a cubic by at most 3/4 of its bend over the square of their number.
     const double needed = std::sqrt(0.75 * (bendOf(x) + bendOf(y)) / flatness);
     const int lines = 1 + static_cast<int>(std::min(mostLinesInACurve, needed));
+    // A curve lies within the hull of its points, and then none of its lines needs cutting to the area.
+    if (least(x) >= margin && greatest(x) <= width - margin && least(y) >= 0 && greatest(y) <= height)
+        addLines(x, y, lines, [this](stage::Point from, stage::Point to) { addLineWithin(from, to); });
+    else
+        addLines(x, y, lines, [this](stage::Point from, stage::Point to) { addLine(from, to); });
+}
+
+template <typename Add>
+void Scanner::addLines(const Coordinates& x, const Coordinates& y, int lines, const Add& add)
+{
     const double step = 1.0 / lines;
     stage::Point from{x[0], y[0]};
     for (int line = 1; line < lines; ++line) {
         const stage::Point to{along(x, line * step), along(y, line * step)};
-        addLine(std::exchange(from, to), to);
+        add(std::exchange(from, to), to);
     }
-    addLine(from, {x[3], y[3]});
+    add(from, {x[3], y[3]});
+}
+
+inline void Scanner::addLineWithin(stage::Point from, stage::Point to)
+{
+    if (from.y < to.y)
+        addLineInside(from, to, 1);
+    else
+        addLineInside(to, from, -1);
 }
 
 /// Cuts the line to the area. What lies to the left of it is pressed against that side.
@@ -131,8 +149,8 @@ inline void Scanner::addLine(stage::Point from, stage::Point to)
         return;
     auto x = static_cast<std::int64_t>(from.x * onePixel);
     const auto slope = static_cast<std::int64_t>((to.x - from.x) * onePixel / (bottom - y));
-    const auto steepness =
-        static_cast<std::int64_t>((bottom - y) * double{onePixel} / (std::abs(to.x - from.x) + margin));
+    // The rise for each pixel across, in the same units: the inverse of the slope.
+    const std::int64_t steepness = (onePixel << fractionBits) / (std::abs(slope) + 1);
 
     const std::ptrdiff_t cellsInARow = width;
     const std::ptrdiff_t marksInARow = wordsInARow;
@@ -159,24 +177,35 @@ inline void Scanner::addLine(stage::Point from, stage::Point to)
 inline void Scanner::Row::note(std::int64_t left, std::int64_t right, int change) const
 {
     const auto middle = static_cast<std::uint64_t>(left + right) / 2;
-    const auto column = middle / onePixel;
+    add(middle / onePixel, change, static_cast<int>(middle % onePixel / (onePixel / whole)));
+}
+
+/// `middle` is where the piece of the edge lies across the pixel, in parts of `whole`.
+inline void Scanner::Row::add(std::uint64_t column, int change, int middle) const
+{
     cells[column].change += change;
-    cells[column].missed += change * static_cast<int>(middle % onePixel / (onePixel / whole));
+    cells[column].missed += change * middle;
     marks[column / wordBits] |= Word{1} << column % wordBits;
 }
 
 /// Shares out the change among the pixels that an edge passes in this row. `steepness` is the change for each.
 inline void Scanner::Row::cross(std::int64_t left, std::int64_t right, int change, std::int64_t steepness) const
 {
-    int given = 0;
-    std::int64_t at = left;
-    for (std::int64_t border = (left | (onePixel - 1)) + 1; border <= right; border += onePixel) {
-        const auto soFar = static_cast<int>(((border - left) >> fractionBits / 2) * steepness >> 3 * fractionBits / 2);
-        note(at, border - 1, soFar - given);
+    const auto soFarAt = [&](std::int64_t border) {
+        return static_cast<int>(((border - left) >> fractionBits / 2) * steepness >> 3 * fractionBits / 2);
+    };
+    std::int64_t border = (left | (onePixel - 1)) + 1;
+    int given = soFarAt(border);
+    note(left, border - 1, given);
+    // The pixels between the first and the last are crossed whole, each in its middle.
+    constexpr int middleOfAPixel = (onePixel - 1) / 2 / (onePixel / whole);
+    auto column = static_cast<std::uint64_t>(border) / onePixel;
+    for (border += onePixel; border <= right; border += onePixel, ++column) {
+        const int soFar = soFarAt(border);
+        add(column, soFar - given, middleOfAPixel);
         given = soFar;
-        at = border;
     }
-    note(at, right, change - given);
+    note(border - onePixel, right, change - given);
 }
 
 }  // namespace render

@@ -20,19 +20,19 @@ class Scanner {
 public:
     /// Coverage counts up to this. Heights, too, count in this many parts of a pixel.
     static constexpr int whole = 256;
+    static_assert(whole == 1 << 8);
 
-    /// Goes through `area`, which must not be empty. `rowAt(y)` gives an object whose `pixel(column, coverage)` and
-    /// `run(column, length, coverage)` take that row, with columns counted from the area's left.
-    template <typename RowAt>
-    void scan(const Outline& outline, const stage::Matrix& matrix, const QRect& area, const RowAt& rowAt)
+    /// Goes through `area`, which must not be empty, a row at a time from its top. `rows` takes the area's top row with
+    /// `pixel(column, coverage)` and `run(column, length, coverage)`, columns counted from the area's left, and moves
+    /// to the next row with `goDown()`.
+    template <typename Rows>
+    void scan(const Outline& outline, const stage::Matrix& matrix, const QRect& area, Rows rows)
     {
         trace(outline, matrix, area);
-        for (int row = 0; row < area.height(); ++row) {
-            if (outline.evenOdd)
-                sweep<true>(row, rowAt(area.y() + row));
-            else
-                sweep<false>(row, rowAt(area.y() + row));
-        }
+        if (outline.evenOdd)
+            sweepAll<true>(rows);
+        else
+            sweepAll<false>(rows);
     }
 
 private:
@@ -51,6 +51,7 @@ private:
         Word* marks;
 
         void note(std::int64_t left, std::int64_t right, int change) const;
+        void add(std::uint64_t column, int change, int middle) const;
         void cross(std::int64_t left, std::int64_t right, int change, std::int64_t steepness) const;
     };
 
@@ -61,20 +62,35 @@ private:
         return evenOdd ? whole - std::abs(amount % (2 * whole) - whole) : std::min(amount, whole);
     }
 
-    template <bool evenOdd, typename Taker>
-    void sweep(int index, const Taker taker)
+    template <bool evenOdd, typename Rows>
+    void sweepAll(Rows& rows)
     {
-        const Row row = rowOf(index);
+        for (Row row = rowOf(0), end = rowOf(height); row.cells != end.cells;
+             row = {row.cells + width, row.marks + wordsInARow}) {
+            sweep<evenOdd>(row, rows);
+            rows.goDown();
+        }
+    }
+
+    template <bool evenOdd, typename Taker>
+    void sweep(const Row row, const Taker& taker)
+    {
         int winding = 0;
         int next = 0;
         for (int word = 0, words = wordsInARow; word < words; ++word) {
+            if (row.marks[word] == 0)
+                continue;
+            Cell* const cells = row.cells + word * wordBits;
             for (Word bits = std::exchange(row.marks[word], 0); bits != 0; bits &= bits - 1) {
-                const int column = word * wordBits + std::countr_zero(bits);
-                if (winding != 0 && column > next)
+                const int bit = std::countr_zero(bits);
+                const int column = word * wordBits + bit;
+                if (column > next && winding != 0)
                     taker.run(next, column - next, coverageOf<evenOdd>(winding));
-                const Cell cell = std::exchange(row.cells[column], {});
+                Cell& cell = cells[bit];
                 winding += cell.change;
-                taker.pixel(column, coverageOf<evenOdd>(winding - cell.missed / whole));
+                // Rounding down rather than towards zero moves a pixel by at most a step of coverage.
+                taker.pixel(column, coverageOf<evenOdd>(winding - (cell.missed >> 8)));
+                cell = {};
                 next = column + 1;
             }
         }
@@ -86,7 +102,10 @@ private:
 
     void trace(const Outline& outline, const stage::Matrix& matrix, const QRect& area);
     void addCurve(const std::array<double, 4>& x, const std::array<double, 4>& y);
+    template <typename Add>
+    void addLines(const std::array<double, 4>& x, const std::array<double, 4>& y, int lines, const Add& add);
     void addLine(stage::Point from, stage::Point to);
+    void addLineWithin(stage::Point from, stage::Point to);
     void addLineInside(stage::Point from, stage::Point to, int direction);
 
     int width = 0;

@@ -1,5 +1,6 @@
 #include "Stale.h"
 #include "render/Renderer.h"
+#include "stage/Art.h"
 #include "stage/Bitmap.h"
 #include "stage/Graphics.h"
 #include "stage/Loader.h"
@@ -136,13 +137,59 @@ TEST_F(Paint, APictureLeavesOutWhatLiesWhollyBelowItUnlessThatCouldShow)
         const unsigned revision = host().paint().revision;
         root->child("ball")->setX(300);
         EXPECT_EQ(host().paint().revision == revision, cover.hides) << cover.what;
-        if (cover.hides) {
-            EXPECT_EQ(staleCount(), 0) << cover.what;
-        }
+        EXPECT_EQ(staleCount(), 0) << cover.what;
 
         host().stage().removeChild(picture);
         EXPECT_EQ(staleCount(), 0) << cover.what;
         EXPECT_EQ(pixel(300, 50), blue) << cover.what;
+        host().stage().removeChild(root);
+    }
+}
+
+// Pixels at the edge of a cover that is turned or scaled are painted again in other parts of the screen as the drawing
+// below it moves, and must come out as they do when the whole screen is painted.
+TEST_F(Paint, NothingIsLeftStaleAtTheEdgeOfATurnedOrScaledCoverOverADrawingThatMoves)
+{
+    const auto picture = [&](int width, int height) {
+        return std::make_shared<stage::Bitmap>(std::make_shared<platform::Image>(width, height, red));
+    };
+    const auto fill = [&](double radius) {
+        return std::make_shared<stage::Shape>(stage::RectSymbol{{0, 0, 540, 960}, red, radius});
+    };
+    const auto drawing = [&]() -> stage::DisplayObjectPtr {
+        const auto art = host().stage().graphics().decodePicture("<svg viewBox='0 0 540 960'>"
+                                                                 "<rect width='540' height='960' fill='#f00'/></svg>");
+        return std::make_shared<stage::Art>(stage::ArtSymbol{*art});
+    };
+    struct Cover {
+        const char* what;
+        std::function<stage::DisplayObjectPtr()> make;
+        double scale;
+        double alpha;
+        double rotation;
+    };
+    const Cover covers[] = {
+        {"a turned picture", [&] { return picture(setup.width, setup.height); }, 1, 1, 1},
+        {"a faded turned picture", [&] { return picture(setup.width, setup.height); }, 1, 0.6, 1},
+        {"a picture scaled by a fraction", [&] { return picture(380, 700); }, 1.37, 1, 0},
+        {"a picture scaled and turned", [&] { return picture(380, 700); }, 1.37, 1, 0.5},
+        {"a turned fill", [&] { return fill(0); }, 1, 1, 1},
+        {"a turned rounded fill", [&] { return fill(40); }, 1, 1, 1},
+        {"a turned drawing", drawing, 1, 1, 1},
+    };
+    for (const Cover& cover : covers) {
+        const auto root = showMovie(movie);
+        const auto above = cover.make();
+        above->setPosition(0.3, 3.6);
+        above->setScale(cover.scale);
+        above->setAlpha(cover.alpha);
+        above->setRotation(cover.rotation);
+        host().stage().addChild(above);
+        for (const double x : {300.0, 30.5, 180.25, 181.0}) {
+            root->child("ball")->setX(x);
+            EXPECT_EQ(staleCount(), 0) << cover.what << " with the ball at " << x;
+        }
+        host().stage().removeChild(above);
         host().stage().removeChild(root);
     }
 }

@@ -170,7 +170,8 @@ TEST_F(Shapes, FillsPicturesAndMasksLookAsQtPaintsThem)
         {"a picture",
          [&] { return art(png); },
          [&](QPainter& painter) {
-             painter.setRenderHint(QPainter::Antialiasing, false);
+             // Hard edged unless turned.
+             painter.setRenderHint(QPainter::Antialiasing, painter.transform().isRotating());
              painter.drawImage(0, 0, quarters);
          },
          {}},
