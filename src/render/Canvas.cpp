@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -137,24 +138,43 @@ void Canvas::moveTo(const QRect& newArea)
     place = newArea;
     if (areaSize() > capacity) {
         capacity = areaSize();
-        pixels = std::make_unique_for_overwrite<QRgb[]>(capacity);
+        owned = std::make_unique_for_overwrite<QRgb[]>(capacity);
     }
+    pixels = owned.get();
+    stride = place.width();
+}
+
+void Canvas::moveOnto(QImage& screen, const QRect& newArea)
+{
+    assert(screen.depth() == 32 && screen.rect().contains(newArea));
+    place = newArea;
+    pixels = reinterpret_cast<QRgb*>(screen.scanLine(place.y())) + place.x();
+    stride = screen.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
 }
 
 void Canvas::clear()
 {
-    std::memset(pixels.get(), 0, areaSize() * sizeof(QRgb));
+    const std::size_t rowBytes = static_cast<std::size_t>(place.width()) * sizeof(QRgb);
+    if (stride == place.width()) {
+        std::memset(pixels, 0, rowBytes * place.height());
+        return;
+    }
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        std::memset(&pixels[indexOf(place.x(), y)], 0, rowBytes);
 }
 
 QImage Canvas::view()
 {
-    return {reinterpret_cast<uchar*>(pixels.get()), place.width(), place.height(), QImage::Format_ARGB32_Premultiplied};
+    return {reinterpret_cast<uchar*>(pixels), place.width(), place.height(),
+            static_cast<qsizetype>(stride * sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied};
 }
 
 QImage Canvas::take()
 {
+    assert(pixels == owned.get() && stride == place.width());
     capacity = 0;
-    QRgb* const taken = pixels.release();
+    pixels = nullptr;
+    QRgb* const taken = owned.release();
     const auto release = [](void* data) { std::default_delete<QRgb[]>()(static_cast<QRgb*>(data)); };
     return {reinterpret_cast<uchar*>(taken),     place.width(), place.height(),
             QImage::Format_ARGB32_Premultiplied, release,       taken};
@@ -164,7 +184,7 @@ void Canvas::fill(const QRect& part, QRgb color, double opacity)
 {
     const Weight weight = weightOf(opacity, color);
     for (int y = part.top(); y <= part.bottom(); ++y)
-        fillRun(pixels.get() + indexOf(part.x(), y), part.width(), color | opaque, weight);
+        fillRun(&pixels[indexOf(part.x(), y)], part.width(), color | opaque, weight);
 }
 
 void Canvas::fill(const QRect& part, const Outline& outline, const stage::Matrix& matrix, QRgb color, double opacity)
@@ -172,7 +192,7 @@ void Canvas::fill(const QRect& part, const Outline& outline, const stage::Matrix
     const Weight weight = weightOf(opacity, color);
     const auto scan = [&]<bool isWhole>() {
         scanner.scan(outline, matrix, part,
-                     ColoredRow<isWhole>{&pixels[indexOf(part.x(), part.y())], place.width(), color | opaque,
+                     ColoredRow<isWhole>{&pixels[indexOf(part.x(), part.y())], stride, color | opaque,
                                          spread(color | opaque), weight});
     };
     if (weight == whole)
@@ -204,7 +224,7 @@ void Canvas::blendIn(const Canvas& layer, double opacity, const Outline& mask)
     const Weight weight = weightOf(opacity);
     scanner.scan(mask, {}, part,
                  MaskedRow{&pixels[indexOf(part.x(), part.y())], &layer.pixels[layer.indexOf(part.x(), part.y())],
-                           place.width(), layer.place.width(), weight});
+                           stride, layer.stride, weight});
 }
 
 void Canvas::copyIn(const QImage& picture, QPoint corner, const QRect& part)

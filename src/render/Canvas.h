@@ -17,6 +17,9 @@ class Canvas {
 public:
     /// Moves to that part of the screen. Until they are filled or copied, its pixels are whatever they were.
     void moveTo(const QRect& newArea);
+    /// Moves to that part of the screen, whose pixels are those of a picture of 32 bits a pixel that shows the screen
+    /// from its top left corner, until it moves again. Painting there saves copying the finished pixels in.
+    void moveOnto(QImage& screen, const QRect& newArea);
     [[nodiscard]] const QRect& area() const { return place; }
 
     /// Makes every pixel transparent.
@@ -25,7 +28,7 @@ public:
     /// The same pixels, not a copy.
     [[nodiscard]] QImage view();
     /// Hands the pixels over, without copying them, as a picture of the area; the canvas then has none until it
-    /// moves again.
+    /// moves again. Not for a canvas on a picture of its own.
     [[nodiscard]] QImage take();
 
     // Places are the screen's, and every `part` must lie within the area. Colours are not premultiplied.
@@ -43,17 +46,20 @@ public:
     void copy(const Canvas& other, const QRect& part);
 
 private:
-    [[nodiscard]] std::size_t indexOf(int x, int y) const
+    [[nodiscard]] std::ptrdiff_t indexOf(int x, int y) const
     {
-        return static_cast<std::size_t>(y - place.y()) * place.width() + x - place.x();
+        return static_cast<std::ptrdiff_t>(y - place.y()) * stride + x - place.x();
     }
 
     [[nodiscard]] std::size_t areaSize() const { return static_cast<std::size_t>(place.width()) * place.height(); }
 
     QRect place;
     // Premultiplied. Not set to anything when made, since every use fills or copies them first.
-    std::unique_ptr<QRgb[]> pixels;
+    std::unique_ptr<QRgb[]> owned;
     std::size_t capacity = 0;
+    // The top left pixel of the area, in `owned` or in another picture, and the pixels from one row to the next.
+    QRgb* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
     Scanner scanner;
 };
 

@@ -2,6 +2,7 @@
 
 #include "render/Conversions.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -67,15 +68,30 @@ bool hides(const DrawItem& item, const QRect& part)
            && snapped(toQt(item.matrix).mapRect(fill.box)).contains(part);
 }
 
+/// The picture that the painter paints on, where its pixels are the screen's and the bands can be painted in it as
+/// they are: a band copied in costs as much again as painting most bands does.
+QImage* screenOf(QPainter& painter, const QRect& area)
+{
+    QPaintDevice* const device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity())
+        return nullptr;
+    auto* const screen = static_cast<QImage*>(device);
+    const bool takesBands =
+        screen->format() == QImage::Format_RGB32 || screen->format() == QImage::Format_ARGB32_Premultiplied;
+    return takesBands && screen->rect().contains(area) ? screen : nullptr;
+}
+
 }  // namespace
 
 void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& area, RasterCache* cache)
 {
     rasters = cache;
     painter.setClipRect(area);  // within a clip of one rectangle Qt copies at once, and does not wake its threads
+    QImage* const screen = screenOf(painter, area);
     const int rows = std::max(1, bandSize / area.width());
     for (int top = area.top(); top <= area.bottom(); top += rows) {
-        band.moveTo(QRect(area.x(), top, area.width(), rows) & area);
+        const QRect slice = QRect(area.x(), top, area.width(), rows) & area;
+        screen ? band.moveOnto(*screen, slice) : band.moveTo(slice);
         const auto hider =
             std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return hides(item, band.area()); });
         if (hider == items.rend())
@@ -84,6 +100,8 @@ void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& ar
             if (const QRect part = item->area & band.area(); !part.isEmpty())
                 paint(*item, part);
         }
+        if (screen)
+            continue;
         QImage finished = band.view();
         finished.reinterpretAsFormat(QImage::Format_RGB32);  // copied instead of blended
         painter.drawImage(band.area().topLeft(), finished);

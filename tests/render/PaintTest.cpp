@@ -277,6 +277,39 @@ TEST_F(Paint, ADrawingIsKeptOnceItHasBeenPaintedWhereItRests)
     EXPECT_GT(renderer.keptBytes(), 0);
 }
 
+// A screen of 32 bits a pixel, seen by the painter as it is, is painted in place, a band at a time; any other is
+// painted through bands copied in. Either way the same pixels come out, and only within the region.
+TEST_F(Paint, BandsPaintedInPlaceAreThoseCopiedInAndStayWithinTheRegion)
+{
+    showMovie(movie);
+    auto& renderer = dynamic_cast<render::Renderer&>(host().stage().graphics());
+    renderer.update(host().stage());
+    // A narrow part off the left edge, and below it bands of the whole width.
+    const QRegion region = QRegion(30, 40, 150, 260) + QRegion(0, 280, setup.width, setup.height - 280);
+    constexpr QRgb green = 0xff00ff00;
+    const auto painted = [&](QImage::Format format, QPoint shift) {
+        QImage screen(setup.width + shift.x(), setup.height + shift.y(), format);
+        screen.fill(green);
+        QPainter painter(&screen);
+        painter.translate(shift);
+        renderer.paint(painter, region);
+        painter.end();
+        return screen.copy(QRect(shift, QSize(setup.width, setup.height))).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage inPlace = painted(QImage::Format_RGB32, {});
+    EXPECT_EQ(inPlace.pixel(40, 50), red);
+    EXPECT_EQ(inPlace.pixel(50, 250), red);  // through the mask, on a layer of its own
+    EXPECT_EQ(inPlace, painted(QImage::Format_ARGB32_Premultiplied, {}));
+    EXPECT_EQ(inPlace, painted(QImage::Format_ARGB32, {}));
+    EXPECT_EQ(inPlace, painted(QImage::Format_RGB32, {7, 3}));
+    long strayCount = 0;
+    for (int y = 0; y < setup.height; ++y) {
+        for (int x = 0; x < setup.width; ++x)
+            strayCount += !region.contains(QPoint(x, y)) && inPlace.pixel(x, y) != green;
+    }
+    EXPECT_EQ(strayCount, 0);
+}
+
 TEST_F(Paint, ARealSceneLeavesNoTrails)
 {
     useBuiltAssets();
