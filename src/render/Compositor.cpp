@@ -78,7 +78,9 @@ QImage* screenOf(QPainter& painter, const QRect& area)
     auto* const screen = static_cast<QImage*>(device);
     const bool takesBands =
         screen->format() == QImage::Format_RGB32 || screen->format() == QImage::Format_ARGB32_Premultiplied;
-    return takesBands && screen->rect().contains(area) ? screen : nullptr;
+    // A band steps from row to row by whole pixels.
+    const bool wholePixelRows = screen->bytesPerLine() % static_cast<qsizetype>(sizeof(QRgb)) == 0;
+    return takesBands && wholePixelRows && screen->rect().contains(area) ? screen : nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <vector>
+
 namespace {
 
 constexpr std::uint32_t red = 0xffff0000;
@@ -277,8 +279,9 @@ TEST_F(Paint, ADrawingIsKeptOnceItHasBeenPaintedWhereItRests)
     EXPECT_GT(renderer.keptBytes(), 0);
 }
 
-// A screen of 32 bits a pixel, seen by the painter as it is, is painted in place, a band at a time; any other is
-// painted through bands copied in. Either way the same pixels come out, and only within the region.
+// A screen of 32 bits a pixel, seen by the painter as it is and with rows of whole pixels, is painted in place, a
+// band at a time; any other is painted through bands copied in. Either way the same pixels come out, and only within
+// the region.
 TEST_F(Paint, BandsPaintedInPlaceAreThoseCopiedInAndStayWithinTheRegion)
 {
     showMovie(movie);
@@ -287,8 +290,13 @@ TEST_F(Paint, BandsPaintedInPlaceAreThoseCopiedInAndStayWithinTheRegion)
     // A narrow part off the left edge, and below it bands of the whole width.
     const QRegion region = QRegion(30, 40, 150, 260) + QRegion(0, 280, setup.width, setup.height - 280);
     constexpr QRgb green = 0xff00ff00;
-    const auto painted = [&](QImage::Format format, QPoint shift) {
-        QImage screen(setup.width + shift.x(), setup.height + shift.y(), format);
+    // Rows may be longer than the width, by whole pixels or not.
+    const auto painted = [&](QImage::Format format, QPoint shift, int padding = 0) {
+        const int width = setup.width + shift.x();
+        const int height = setup.height + shift.y();
+        const qsizetype bytesPerLine = qsizetype{width} * 4 + padding;
+        std::vector<uchar> memory(static_cast<std::size_t>(bytesPerLine * height));
+        QImage screen(memory.data(), width, height, bytesPerLine, format);
         screen.fill(green);
         QPainter painter(&screen);
         painter.translate(shift);
@@ -302,6 +310,8 @@ TEST_F(Paint, BandsPaintedInPlaceAreThoseCopiedInAndStayWithinTheRegion)
     EXPECT_EQ(inPlace, painted(QImage::Format_ARGB32_Premultiplied, {}));
     EXPECT_EQ(inPlace, painted(QImage::Format_ARGB32, {}));
     EXPECT_EQ(inPlace, painted(QImage::Format_RGB32, {7, 3}));
+    EXPECT_EQ(inPlace, painted(QImage::Format_RGB32, {}, 64));
+    EXPECT_EQ(inPlace, painted(QImage::Format_ARGB32_Premultiplied, {}, 6));
     long strayCount = 0;
     for (int y = 0; y < setup.height; ++y) {
         for (int x = 0; x < setup.width; ++x)
