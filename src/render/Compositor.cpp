@@ -108,6 +108,8 @@ void Compositor::paint(QPainter& painter, const DrawList& items, const QRect& ar
         finished.reinterpretAsFormat(QImage::Format_RGB32);  // copied instead of blended
         painter.drawImage(band.area().topLeft(), finished);
     }
+    if (screen)
+        band.moveTo({});  // the screen is the painter's, and may go once it ends
 }
 
 void Compositor::paint(const DrawItem& item, const QRect& part)
