@@ -28,7 +28,7 @@ public:
     /// The same pixels, not a copy.
     [[nodiscard]] QImage view();
     /// Hands the pixels over, without copying them, as a picture of the area; the canvas then has none until it
-    /// moves again. Not for a canvas on a picture of its own.
+    /// moves again. Not for a canvas that lies on another picture.
     [[nodiscard]] QImage take();
 
     // Places are the screen's, and every `part` must lie within the area. Colours are not premultiplied.
