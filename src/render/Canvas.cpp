@@ -154,13 +154,8 @@ void Canvas::moveOnto(QImage& screen, const QRect& newArea)
 
 void Canvas::clear()
 {
-    const std::size_t rowBytes = static_cast<std::size_t>(place.width()) * sizeof(QRgb);
-    if (stride == place.width()) {
-        std::memset(pixels, 0, rowBytes * place.height());
-        return;
-    }
-    for (int y = place.top(); y <= place.bottom(); ++y)
-        std::memset(&pixels[indexOf(place.x(), y)], 0, rowBytes);
+    assert(pixels == owned.get() && stride == place.width());
+    std::memset(pixels, 0, areaSize() * sizeof(QRgb));
 }
 
 QImage Canvas::view()

@@ -22,7 +22,7 @@ public:
     void moveOnto(QImage& screen, const QRect& newArea);
     [[nodiscard]] const QRect& area() const { return place; }
 
-    /// Makes every pixel transparent.
+    /// Makes every pixel transparent. Not for a canvas that lies on another picture.
     void clear();
 
     /// The same pixels, not a copy.
