@@ -81,7 +81,7 @@ $(AUDIO_VENV)/installed: content/sound/remake/requirements.txt content/sound/rem
 	touch $@
 
 # clang-tidy on everything, or on the FILES that match a pattern. With BASE (a git revision), only on the sources that
-# differ from it and those that include a changed header, in a tree that `make test` has built; CI does that.
+# differ from it and those that include a changed header, which the built tree tells; CI does that.
 TIDY_JOBS ?= $(shell nproc)
 
 .PHONY: tidy
@@ -89,6 +89,7 @@ tidy: packages
 	@scripts/install-packages scripts/tidy-packages.txt
 	cmake --preset check
 ifdef BASE
+	cmake --build --preset check
 	scripts/tidy-changed build/check $(BASE) $(TIDY_JOBS)
 else
 	run-clang-tidy -quiet -j $(TIDY_JOBS) -p build/check $(FILES)

@@ -16,6 +16,7 @@ using app::appcode::transitionloader::swfDescription;
 class Root final : public app::mainBase {
 public:
     void calledForWobbetPlayer() override {}
+    void developerStartPressed() override {}
     void swfManagerloaded() override {}
     void resetAndClearToMenu() override {}
     void idleTimeoutCalled() override {}

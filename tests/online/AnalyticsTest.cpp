@@ -157,26 +157,39 @@ TEST_F(Analytics, TheUserIdIsKeptUnlessItIsTheTestUsers)
 
 using DeviceProperties = OfflineTest;
 
-TEST_F(DeviceProperties, ComeFromTheBuildFileOnAndroidAndFromTheOsTextOnIos)
+TEST_F(DeviceProperties, CarryTheNamesOfTheServiceAndComeFromTheBuildFileOnAndroidAndFromTheOsTextOnIos)
 {
-    const auto described = [this] {
+    const auto described = [this](const std::string& manufacturer, const std::string& locale) {
+        setup.adjustFacts = [=](platform::DeviceFacts& facts) {
+            facts.manufacturer = manufacturer;
+            facts.os = "iPhone OS 9.3 iPad4,1";
+            facts.languages = {"fr-CA", "en-US"};
+            facts.locale = locale;
+            facts.screenWidth = 768;
+            facts.screenHeight = 1024;
+            facts.screenDpi = 132;
+            facts.appVersion = "5.0.1";
+        };
         startBare();
-        auto properties = app::swrve::deviceProperties();
-        return Json{properties["swrve.os"], properties["swrve.os_version"], properties["swrve.device_name"],
-                    properties["swrve.device_region"]};
+        return app::swrve::deviceProperties();
     };
-    EXPECT_EQ(described(), Json({nullptr, nullptr, nullptr, "us"}));
+    const auto everywhere = [](const std::string& region, const Json& more = Json::object()) {
+        Json properties{{"swrve.language", "fr-CA"},   {"swrve.service_dpi", 132},      {"swrve.device_width", 768},
+                        {"swrve.device_height", 1024}, {"swrve.device_region", region}, {"app_version", "5.0.1"}};
+        properties.update(more);
+        return properties;
+    };
+    EXPECT_EQ(described("Android-style desktop", "de-AT"), everywhere("at")) << "without a build file";
 
     setup.buildProperties = "ro.product.model.x=no\nro.product.model=Tab=1\r\nnet.bt.name=Android\n"
                             "ro.build.version.release=9\nro.product.brand=Acme";
-    EXPECT_EQ(described(), Json({"Android", "Android 9", "Acme Tab=1", "us"}));
-
-    setup.adjustFacts = [](platform::DeviceFacts& facts) {
-        facts.manufacturer = "iOS";
-        facts.os = "iPhone OS 9.3 iPad4,1";
-        facts.locale = "en";
-    };
-    EXPECT_EQ(described(), Json({"iPhone OS", "9.3", "iPad4,1", ""}));
+    EXPECT_EQ(described("Android-style desktop", "de-AT"), everywhere("at", {{"swrve.os", "Android"},
+                                                                             {"swrve.os_version", "Android 9"},
+                                                                             {"swrve.device_name", "Acme Tab=1"}}));
+    EXPECT_EQ(
+        described("iOS", "en"),
+        everywhere("", {{"swrve.os", "iPhone OS"}, {"swrve.os_version", "9.3"}, {"swrve.device_name", "iPad4,1"}}));
+    EXPECT_EQ(described("Desktop", "en-US"), everywhere("us")) << "neither Android nor iOS";
 }
 
 }  // namespace

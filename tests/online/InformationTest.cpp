@@ -88,6 +88,24 @@ TEST_F(Information, ASavedCopyOutlastsAFailingServerAndTheCutOff)
     EXPECT_TRUE(settings::b_firstTimeStarted && playtipsloader::b_resetStartupVariable) << "in the hidden test mode";
 }
 
+TEST_F(Information, FallingBackToAnOlderTextLowersTheRecordedVersionSoThatANewerServerCopyIsTaken)
+{
+    startBare();
+    playtipsloader::playTipsText = information(3, "5");
+    settings::playTipsUpdated = 5;
+    settings::b_clearPlayTips = true;  // so the packaged text, version 1, replaces the saved one
+    services.failWith("info_google.xml", 404);
+    auto& loader = load();
+    EXPECT_EQ(settings::playTipsUpdated, 1);
+
+    const auto between = information(3, "3");
+    offer(between);
+    loader.downloadXML();
+    host().awaitAnswers();
+    EXPECT_EQ(playtipsloader::playTipsText, between);
+    EXPECT_EQ(record()["playTipsUpdated"], 3);
+}
+
 TEST_F(Information, APacksCopyCountsForOtherLanguagesThanUsAndOnlyWhenItCanBeRead)
 {
     services.failWith("info_google.xml", 404);

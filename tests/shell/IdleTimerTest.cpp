@@ -60,5 +60,22 @@ TEST_F(IdleTimer, AResumeGrantsTheFullTimeAndAnExpiryStopsEveryInstanceUntilARes
     EXPECT_EQ(controller->expiries, 1);  // the menu's timer has no controller
 }
 
+TEST_F(IdleTimer, StartingARunningTimerGrantsTheFullTimeAgainAndExpiresOnce)
+{
+    host();
+    const auto controller = std::make_shared<Controller>();
+    titleTimeout timer(controller.get());
+
+    timer.startTimer();
+    host().run(4min);
+    timer.startTimer();
+    host().run(5min - 1ms);
+    EXPECT_EQ(controller->expiries, 0);
+    host().run(1ms);
+    EXPECT_EQ(controller->expiries, 1);
+    host().run(10min);
+    EXPECT_EQ(controller->expiries, 1);
+}
+
 }  // namespace
 }  // namespace support
