@@ -1,5 +1,6 @@
-# Run by cpack on the packages it has just made: Debian's checks of the package, and that the manual page and the
-# changelog keep up with the program. Any error or warning ends the packaging with a failure.
+# Run by cpack on the packages it has just made: Debian's checks of the package, the AppStream checks of what a software
+# centre reads from it, and that the manual page and the metadata keep up with the program. Any error or warning ends
+# the packaging with a failure.
 
 function(check what)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
@@ -23,7 +24,7 @@ function(check_manual program manual)
     endforeach()
 endfunction()
 
-# The newest release that the changelog names is the package's own version.
+# The newest release that the metadata and the changelog name is the package's own version.
 function(check_version file pattern)
     file(READ ${file} text)
     if(NOT text MATCHES "${pattern}" OR NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
@@ -37,7 +38,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     set(tree ${CPACK_TOPLEVEL_DIRECTORY}/contents)
     file(REMOVE_RECURSE ${tree})
     check("unpacking ${package}" dpkg-deb --extract ${package} ${tree})
+    check("the AppStream check of ${package}" appstreamcli validate-tree --no-net ${tree})
 
     check_manual(${tree}/usr/bin/wobbet ${CPACK_WOBBET_MANUAL})
+    file(GLOB metainfo ${tree}/usr/share/metainfo/*.metainfo.xml)
+    check_version(${metainfo} "<release version=\"([^\"]+)\"")
     check_version(${CPACK_WOBBET_CHANGELOG} "^wobbet \\(([^)]+)\\)")
 endforeach()
