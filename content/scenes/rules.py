@@ -11,8 +11,9 @@ from content.studio import ContentError
 from .layout import MIDDLE
 from .playhead import JUMP, Timeline
 
-KEYWORDS = ("gotoAndPlay", "gotoAndStop", "detectmovement", "slideFinished", "addevents", "removeevents",
-            "startTimeouts", "stopTimeouts", "resetGlobalHotSpotCounter", "gonextseq")
+# The keywords that the engine reads in frame labels, in the order of its table; a test holds the two together.
+KEYWORDS = ("gotoAndPlay", "gotoAndStop", "detectmovement", "slideFinished", "addevents", "addeventsToAllLayers",
+            "removeevents", "startTimeouts", "stopTimeouts", "resetGlobalHotSpotCounter", "gonextseq")
 SLIDES = ("nextSceneIPad", "prevSceneIPad")
 EXITS = ("nextScene", "nextSceneExitAll")
 MOVEMENTS = ("slideleft", "slideright", "shake")

@@ -60,7 +60,6 @@ TEST_F(Options, BadInputGivesOneLineThatNamesIt)
         {{"--language", "../en"}, "expected a language tag"},
         {{"one", "two"}, "unexpected argument two"},
         {{"--assets", "/no/such/folder"}, "no asset folder /no/such/folder"},
-        {{"--data-dir", fileWith("file", "") + "/below"}, "cannot make the data folder"},
         {{"--config", "/no/such.json"}, "/no/such.json: there is no such file"},
         {{"--config", fileWith("cut.json", "{\n\"a\":\n")}, "cut.json: "},
         {{"--config", fileWith("list.json", "[]")}, "expected a JSON object"},
@@ -72,6 +71,22 @@ TEST_F(Options, BadInputGivesOneLineThatNamesIt)
                     testing::AllOf(HasSubstr(complaint), testing::Not(HasSubstr("\n"))));
     }
     EXPECT_THAT(host::parseOptions({}, Program::drive).error(), HasSubstr("a script must be named"));
+}
+
+TEST_F(Options, MakesTheDataFolderOnlyWhenAskedAndTakesOneThatIsThereAsItIs)
+{
+    const auto below = fileWith("file", "") + "/below";
+    const auto blocked = host::parseOptions({"--data-dir", below}, Program::window);
+    ASSERT_TRUE(blocked) << "not a fault of the command line: " << blocked.error();
+    EXPECT_EQ(host::makeDataFolder(*blocked).error(), "cannot make the data folder " + below);
+
+    const auto fresh = host::parseOptions({"--data-dir", folder.path / "a/b"}, Program::window);
+    EXPECT_FALSE(exists(folder.path / "a"));
+    EXPECT_TRUE(host::makeDataFolder(*fresh));
+    EXPECT_TRUE(is_directory(folder.path / "a/b"));
+
+    permissions(folder.path / "a/b", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(host::makeDataFolder(*fresh)) << "one that may not be written plays on";
 }
 
 }  // namespace

@@ -75,11 +75,28 @@ TEST_F(SettingsTest, MutingPutsTheMusicToggleOutOfUseUntilItIsUndone)
     EXPECT_THAT(newEvents(), ElementsAre("Navigation.enter Main Settings", "Navigation.enter Settings Main"));
 }
 
-TEST_F(SettingsTest, TheNameBox)
+TEST_F(SettingsTest, ATapOnTheDefaultNameEmptiesTheBoxButNotOnAParentsOwn)
 {
     openSettings();
     tap("txtBox");
-    EXPECT_EQ(textOf("txtBox"), "Child's Name");
+    EXPECT_EQ(textOf("txtBox"), "");
+    tap("but_settings");
+    tap("but_settings");
+    EXPECT_EQ(globalSettings::UserName, "Child's Name");
+    EXPECT_EQ(textOf("txtBox"), "Child's Name") << "a box left empty shows the default";
+
+    tap("txtBox");
+    host().type("Mia");
+    tap("but_settings");
+    EXPECT_EQ(globalSettings::UserName, "Mia");
+    tap("but_settings");
+    tap("txtBox");
+    EXPECT_EQ(textOf("txtBox"), "Mia");
+}
+
+TEST_F(SettingsTest, TheNameBox)
+{
+    openSettings();
     for (const auto& [typed, kept] :
          {std::pair{" anna", " anna"}, {"émile", "Émile"}, {"   ", "Émile"}, {"thirteen long", "Thirteen long"}}) {
         typeName(typed);

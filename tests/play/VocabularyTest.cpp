@@ -37,13 +37,18 @@ std::string cell(std::span<const sceneManager::keyword> table, const sceneManage
     return text + (row.atEndOnly ? " | at the end only" : "");
 }
 
+std::string sourceText(const char* path)
+{
+    std::ifstream file(std::string(SOURCE_FOLDER "/") + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // The rows of the first table under a heading, with the argument's name left out.
 std::vector<std::string> documented(const std::string& heading)
 {
-    std::ifstream page(SOURCE_FOLDER "/docs/scenes.md");
-    std::stringstream text;
-    text << page.rdbuf();
-    const std::string all = text.str();
+    const std::string all = sourceText("docs/scenes.md");
     std::istringstream lines(all.substr(all.find("\n## " + heading + "\n") + 1));
     std::vector<std::string> rows;
     const std::regex row(R"(^\| (`\w+)(\[\w+\])?(`[^|]*?) \|( at the end only)?.*)");
@@ -54,6 +59,21 @@ std::vector<std::string> documented(const std::string& heading)
                            + (parts[4].matched ? " |" + parts[4].str() : ""));
     }
     return rows;
+}
+
+// The words of the content checks' list of label keywords.
+std::vector<std::string> checkedByTheContent()
+{
+    const std::string rules = sourceText("content/scenes/rules.py");
+    std::smatch list;
+    if (!std::regex_search(rules, list, std::regex(R"(\nKEYWORDS = \(([^)]*)\))")))
+        return {};
+    const std::string words = list[1].str();
+    std::vector<std::string> found;
+    const std::regex quoted(R"re("(\w+)")re");
+    for (auto word = std::sregex_iterator(words.begin(), words.end(), quoted); word != std::sregex_iterator(); ++word)
+        found.push_back((*word)[1].str());
+    return found;
 }
 
 TEST(Vocabulary, EveryKeywordThatHoldsAnotherSaysWhetherThatOneActsToo)
@@ -77,6 +97,14 @@ TEST(Vocabulary, ThePageForAuthorsShowsBothTablesInTheirOrder)
             expected.push_back(cell(each.table, row));
         EXPECT_EQ(documented(each.heading), expected) << each.heading;
     }
+}
+
+TEST(Vocabulary, TheChecksOfTheContentKnowEveryLabelKeywordInItsOrder)
+{
+    std::vector<std::string> expected;
+    for (const auto& row : sceneManager::labelKeywords())
+        expected.emplace_back(row.word);
+    EXPECT_EQ(checkedByTheContent(), expected) << "KEYWORDS of content/scenes/rules.py";
 }
 
 }  // namespace

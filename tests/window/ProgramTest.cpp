@@ -75,6 +75,30 @@ TEST_F(Program, ADisplayThatDoesNotAnswerEndsItWithOneLine)
         << "the advice fits the installed program, which comes without the driver";
 }
 
+TEST_F(Program, ADataFolderThatCannotBeMadeIsShownInABoxWhereThereIsADisplay)
+{
+    support::writeFile(folder.path / "file", "");
+    const QString blocked = (folder.path / "file/wobbet").c_str();
+    const auto oneLine = [&](QProcess& process) {
+        const auto complaint = process.readAllStandardError().toStdString();
+        EXPECT_EQ(complaint, "wobbet: cannot make the data folder " + blocked.toStdString() + "\n");
+    };
+
+    const auto headless =
+        desktop::start("env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", wobbet, "--data-dir", blocked});
+    EXPECT_EQ(statusOf(*headless), 2);
+    oneLine(*headless);
+
+    const auto shown = desktop::start(wobbet, {"--data-dir", blocked});
+    ASSERT_TRUE(windowAppears(*shown));
+    const QString box = desktop::xdotool({"search", "--onlyvisible", "--pid", QString::number(shown->processId())});
+    EXPECT_EQ(desktop::xdotool({"getwindowname", box}), "Wobbet");
+    EXPECT_EQ(shown->state(), QProcess::Running) << "it waits for the box to be read";
+    desktop::xdotool({"windowfocus", "--sync", box, "key", "Return"});
+    EXPECT_EQ(statusOf(*shown), 2);
+    oneLine(*shown);
+}
+
 TEST_F(Program, EndsCleanlyOnASignalAndStartsAgainAfterAKill)
 {
     for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {

@@ -1,6 +1,6 @@
 // The two vocabularies by which scenes drive the engine: the command strings of a description, and the keywords in a
-// movie's frame labels. Adding a keyword is adding a row. docs/scenes.md shows the same tables, and a test holds the
-// two together.
+// movie's frame labels. Adding a keyword is adding a row. docs/scenes.md shows the same tables, the checks of the
+// content (content/scenes/rules.py) know the label keywords, and a test holds all three together.
 #include "app/appcode/sceneManager.h"
 #include "app/appcode/transitionloader/layers.h"
 

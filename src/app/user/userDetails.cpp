@@ -38,9 +38,12 @@ void userDetails::addEvents(bool on)
         stage::current().setFocus(nullptr);
 }
 
+// The default name stands in the box as a hint, not as the start of a name: a parent who taps it and types "Mia"
+// means "Mia".
 void userDetails::clearTextBox()
 {
-    if (platform::characterCount(txtBoxName->text()) > longestKeptName)
+    const std::string text = txtBoxName->text();
+    if (text == globalSettings::UserNameOrginal || platform::characterCount(text) > longestKeptName)
         txtBoxName->setText("");
 }
 
@@ -48,7 +51,13 @@ void userDetails::setName()
 {
     mainBase::startTimeoutFromMenus(true);
     const std::string name = platform::withCapital(txtBoxName->text());
-    if (platform::trimmed(name).empty() || name == globalSettings::UserName)
+    if (platform::trimmed(name).empty()) {
+        // A box that was emptied of the default and left so shows the default again, which is still the name.
+        if (globalSettings::UserName == globalSettings::UserNameOrginal)
+            txtBoxName->setText(globalSettings::UserName);
+        return;
+    }
+    if (name == globalSettings::UserName)
         return;
     globalSettings::UserName = name;
     mainBase::saveData();

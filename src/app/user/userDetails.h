@@ -11,7 +11,7 @@ public:
     explicit userDetails(const stage::MovieClip& holder);
 
     void addEvents(bool on);
-    /// On focus: empties a box whose text is too long to be a name.
+    /// On focus: empties a box that shows the default name, or a text too long to be a name.
     void clearTextBox();
     /// Stores what was typed, with a capital, unless it is blank.
     void setName();

@@ -176,8 +176,6 @@ Complaint settleFolders(Options& options)
     std::error_code error;
     if (!fs::is_directory(options.assetFolder, error))
         return "there is no asset folder " + options.assetFolder.native();
-    if (!disk::createFolder(options.dataFolder))
-        return "cannot make the data folder " + options.dataFolder.native();
     return std::nullopt;
 }
 
@@ -200,6 +198,13 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& arguments
     if (const Complaint complaint = settleFolders(options))
         return Failure{*complaint};
     return options;
+}
+
+platform::Result<void> makeDataFolder(const Options& options)
+{
+    if (!disk::createFolder(options.dataFolder))
+        return Failure{"cannot make the data folder " + options.dataFolder.native()};
+    return {};
 }
 
 std::string usage(Program program)

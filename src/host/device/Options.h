@@ -37,6 +37,10 @@ struct Options {
 /// `arguments` come without the program's name. A failure is one line, to be printed after that name.
 platform::Result<Options> parseOptions(const std::vector<std::string>& arguments, Program program);
 
+/// Makes the data folder where it is missing. One that exists is taken as it is, whether it may be written or not.
+/// Apart from `parseOptions`, since the window tells a parent about this failure, which is not one of the command line.
+platform::Result<void> makeDataFolder(const Options& options);
+
 /// Several lines, each with its line end.
 std::string usage(Program program);
 

@@ -1,6 +1,7 @@
 // `wobbet`: the app in a window.
 #include "app/Application.h"
 #include "host/window/LaunchChannel.h"
+#include "host/window/StartNotice.h"
 #include "host/window/WindowHost.h"
 #include "platform/Log.h"
 
@@ -11,12 +12,22 @@
 
 namespace {
 
-constexpr int usageError = 2;
+constexpr int cannotStart = 2;  // for the command line, or for the data folder
 
 int fail(const std::string& message, int status = EXIT_FAILURE)
 {
     std::cerr << "wobbet: " << message << '\n';
     return status;
+}
+
+/// A failure that a parent who started the app from the desktop's menu has to see, and can mend.
+int refuse(const std::string& complaint, const std::filesystem::path& dataFolder)
+{
+    fail(complaint);
+    const auto surroundings = host::Surroundings::ofThisProcess();
+    if (const auto notice = host::StartNotice::ofDataFolder(complaint, host::nearestFolder(dataFolder), surroundings))
+        notice->show(cannotStart);
+    return cannotStart;
 }
 
 int run(const host::Options& options, const host::LaunchChannel& launches)
@@ -37,12 +48,14 @@ int main(int argumentCount, char** arguments)
 {
     const auto options = host::parseOptions({arguments + 1, arguments + argumentCount}, host::Program::window);
     if (!options)
-        return fail(options.error(), usageError);
+        return fail(options.error(), cannotStart);
     if (options->help) {
         std::cout << host::usage(host::Program::window);
         return EXIT_SUCCESS;
     }
     platform::setLogSink(platform::standardErrorSink(options->verbose));
+    if (const auto made = host::makeDataFolder(*options); !made)
+        return refuse(made.error(), options->dataFolder);
 
     const host::LaunchChannel launches(options->dataFolder);
     if (!launches.isFirst())

@@ -35,6 +35,8 @@ void drive(const std::vector<std::string>& arguments)
         std::cout << host::usage(host::Program::drive);
         return;
     }
+    if (const auto made = host::makeDataFolder(*options); !made)
+        throw std::runtime_error(made.error());
     std::ifstream file(options->script);
     if (options->script != "-" && (!file || std::filesystem::is_directory(options->script)))
         throw std::runtime_error("cannot read " + options->script);
