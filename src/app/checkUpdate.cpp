@@ -15,6 +15,7 @@
 #include "stage/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -42,11 +43,15 @@ checkUpdate::checkUpdate(std::string folder, std::string listName)
         platform::http().probe(rootAddress(globalSettings::orginaltheURL), std::bind_front(&checkUpdate::probed, this));
 }
 
+/// A run that ends before its pack is installed, by a failure, a cancel or a drop, takes all of its downloads with it,
+/// so that the disk has as much room as before it.
 void checkUpdate::destroy()
 {
     myTimeout.cancel();
     currentStep.cancel();
     cancelListener.cancel();
+    if (std::exchange(b_downloading, false))
+        removeTemporaryFiles();
 }
 
 void checkUpdate::probed(bool b_reachable)
@@ -83,14 +88,18 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
         finish(NOT_ENOUGH_SPACE);
         return;
     }
+    // While the pack comes, other apps may fill the disk too, and no later save might find room.
+    mainBase::saveData();
+    b_downloading = true;
     showPanel();
     fetchNextFile();
 }
 
+/// The declared sizes are the server's word, and a file without one may still come as large as any file may be.
 bool checkUpdate::packFits() const
 {
     platform::files().createFolder(PACK_FOLDER);
-    return platform::files().freeSpace(PACK_FOLDER) > theList.totalsize() + SPARE_SPACE;
+    return platform::files().freeSpace(PACK_FOLDER) > theList.largestTotal() + SPARE_SPACE;
 }
 
 void checkUpdate::showPanel()
@@ -157,7 +166,6 @@ void checkUpdate::transferEnded(const std::optional<platform::Failure>& failure)
 {
     const auto fault = failure ? std::optional(failure->message) : sizeFault();
     if (fault) {
-        platform::files().remove(downloadedfile);
         fail(theList.filestoDownload[filenum] + ": " + *fault);
         return;
     }
@@ -185,7 +193,6 @@ void checkUpdate::removeTemporaryFiles() const
 
 void checkUpdate::cancelDownloads()
 {
-    removeTemporaryFiles();
     finish(CANCELLED);
 }
 
@@ -210,6 +217,7 @@ void checkUpdate::secureDownloads()
 
 void checkUpdate::install()
 {
+    b_downloading = false;
     removeChild(mcProgress);
     for (const auto& name : theList.filestoDownload) {
         if (!platform::files().rename(contentList::temporaryFile(name), name)) {
