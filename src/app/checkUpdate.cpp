@@ -3,6 +3,7 @@
 #include "app/CustomEvent.h"
 #include "app/globalSettings.h"
 #include "app/mainBase.h"
+#include "app/packJournal.h"
 #include "app/progress.h"
 #include "app/swrve/eventNames.h"
 #include "platform/Device.h"
@@ -51,7 +52,7 @@ void checkUpdate::destroy()
     currentStep.cancel();
     cancelListener.cancel();
     if (std::exchange(b_downloading, false))
-        removeTemporaryFiles();
+        packJournal::takeUp();
 }
 
 void checkUpdate::probed(bool b_reachable)
@@ -75,6 +76,11 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
         finish(LIST_ERROR);
         return;
     }
+    // What an earlier run of this process left is seen to before the version that it may have installed is compared.
+    if (!packJournal::takeUp()) {
+        fail("an earlier run cannot be finished");
+        return;
+    }
     auto list = contentList::parse(*text);
     if (!list)
         platform::logError(xmlfile + ": " + list.error());
@@ -90,6 +96,10 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
     }
     // While the pack comes, other apps may fill the disk too, and no later save might find room.
     mainBase::saveData();
+    if (!packJournal::noteDownloads(theList)) {
+        fail("the downloads cannot be noted");
+        return;
+    }
     b_downloading = true;
     showPanel();
     fetchNextFile();
@@ -215,18 +225,19 @@ void checkUpdate::secureDownloads()
     });
 }
 
+/// Once the install is noted, the downloads are the next launch's to put in place, whatever happens to this run.
 void checkUpdate::install()
 {
-    b_downloading = false;
     removeChild(mcProgress);
-    for (const auto& name : theList.filestoDownload) {
-        if (!platform::files().rename(contentList::temporaryFile(name), name)) {
-            fail("cannot install " + name);
-            return;
-        }
+    if (!packJournal::noteInstall(theList)) {
+        fail("the install cannot be noted");
+        return;
     }
-    globalSettings::videosVersion = theList.filesVersion;
-    mainBase::saveData();
+    b_downloading = false;
+    if (!packJournal::takeUp()) {
+        fail("the pack cannot be put in place");
+        return;
+    }
     finish(DONE);
 }
 

@@ -48,6 +48,11 @@ bool DiskStores::flush(const std::string& name, const nlohmann::json& properties
     return disk::replace(fileOf(name), platform::jsonText(properties));
 }
 
+bool DiskStores::remove(const std::string& name)
+{
+    return disk::remove(fileOf(name));
+}
+
 void DiskStores::excludeFromBackup()
 {
     const disk::Place folder{dataFolder, "stores"};
