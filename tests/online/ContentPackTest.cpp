@@ -3,6 +3,8 @@
 
 #include "app/CustomEvent.h"
 #include "app/checkUpdate.h"
+#include "platform/Device.h"
+#include "platform/Stores.h"
 #include "support/SilentHost.h"
 
 #include <set>
@@ -446,6 +448,35 @@ TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsI
     }
     EXPECT_GE(failures, 14) << "removing, starting, filling, syncing and renaming each file";
     expectInstalled(threeFiles);
+}
+
+// Once the first file is in place, the downloads are the only copy of the rest of the pack.
+TEST_F(ContentPack, AnInstallThatFailsIsFinishedByTheNextRunWithoutDownloadingAgain)
+{
+    publish(threeFiles);
+    startBare();
+    faults.refuses = [](const std::string& path) { return path == "assets/deep/b.bin"; };
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_EQ(settings::videosVersion, 1);
+    faults = {};
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    EXPECT_EQ(record()["videosVersion"], 2);
+    expectInstalled(threeFiles);
+    EXPECT_EQ(services.received(".bin").size(), threeFiles.size());
+}
+
+TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
+{
+    for (const auto& [name, bytes] : threeFiles)
+        putStored(name, bytes);
+    putRecord({{"videosVersion", 2}});
+    services.failWith("assets.xml", 500);
+    host();
+    platform::stores().flush("packJournal", {{"version", 3}, {"files", {"../../outside"}}, {"installing", true}});
+    launchToMenu();
+    EXPECT_EQ(record()["videosVersion"], 1);
+    EXPECT_TRUE(logged("journal is damaged"));
+    EXPECT_FALSE(fs::exists(setup.dataFolder / "stores/packJournal.json"));
 }
 
 TEST(ContentList, WithoutDeclaredSizesEveryFileCountsTheSame)
