@@ -27,8 +27,10 @@ bool note(const contentList& list, bool b_installing)
 /// A note that this app did not write: which files are new is unknown, so no pack can be trusted until the next.
 bool isDamaged(const Json& noted)
 {
-    const auto& files = noted["files"];
-    return !files.is_array() || !noted["version"].is_number() || !noted["installing"].is_boolean()
+    if (!noted.contains("files") || !noted.contains("version") || !noted.contains("installing"))
+        return true;
+    const auto& files = noted.at("files");
+    return !files.is_array() || !noted.at("version").is_number() || !noted.at("installing").is_boolean()
            || !std::all_of(files.begin(), files.end(), [](const Json& name) {
                   return name.is_string() && platform::isConfined(name.get<std::string>());
               });
@@ -36,8 +38,9 @@ bool isDamaged(const Json& noted)
 
 bool removeDownloads(const Json& files)
 {
-    return std::all_of(files.begin(), files.end(),
-                       [](const Json& name) { return platform::files().remove(contentList::temporaryFile(name)); });
+    return std::all_of(files.begin(), files.end(), [](const Json& name) {
+        return platform::files().remove(contentList::temporaryFile(name.get<std::string>()));
+    });
 }
 
 /// A file whose download is gone has been put in place already. The renames never go back, so doing them again after
@@ -46,7 +49,7 @@ bool removeDownloads(const Json& files)
 bool install(const Json& files, double version)
 {
     const bool b_inPlace = std::all_of(files.begin(), files.end(), [](const Json& entry) {
-        const std::string name = entry;
+        const auto name = entry.get<std::string>();
         const std::string download = contentList::temporaryFile(name);
         return platform::files().rename(download, name) || !platform::files().exists(platform::storageFile(download));
     });
@@ -70,7 +73,7 @@ bool packJournal::noteInstall(const contentList& list)
 
 bool packJournal::takeUp()
 {
-    Json noted = platform::stores().open(STORE_NAME);
+    const Json noted = platform::stores().open(STORE_NAME);
     if (noted.empty())
         return true;
     if (isDamaged(noted)) {
@@ -78,8 +81,12 @@ bool packJournal::takeUp()
         globalSettings::videosVersion = 1;
         if (!mainBase::saveData())
             return false;
-    } else if (noted["installing"] ? !install(noted["files"], noted["version"]) : !removeDownloads(noted["files"])) {
-        return false;
+    } else {
+        const Json& files = noted.at("files");
+        const bool b_done = noted.at("installing").get<bool>() ? install(files, noted.at("version").get<double>())
+                                                               : removeDownloads(files);
+        if (!b_done)
+            return false;
     }
     return forget();
 }

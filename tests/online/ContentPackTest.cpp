@@ -467,16 +467,25 @@ TEST_F(ContentPack, AnInstallThatFailsIsFinishedByTheNextRunWithoutDownloadingAg
 
 TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 {
-    for (const auto& [name, bytes] : threeFiles)
-        putStored(name, bytes);
-    putRecord({{"videosVersion", 2}});
+    const std::vector<Json> notes{
+        {{"version", 3}, {"files", {"../../outside"}}, {"installing", true}},
+        {{"version", 3}, {"files", {"assets/a.bin"}}},
+    };
     services.failWith("assets.xml", 500);
-    host();
-    platform::stores().flush("packJournal", {{"version", 3}, {"files", {"../../outside"}}, {"installing", true}});
-    launchToMenu();
-    EXPECT_EQ(record()["videosVersion"], 1);
-    EXPECT_TRUE(logged("journal is damaged"));
-    EXPECT_FALSE(fs::exists(setup.dataFolder / "stores/packJournal.json"));
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.dump());
+        errors.clear();
+        for (const auto& [name, bytes] : threeFiles)
+            putStored(name, bytes);
+        putRecord({{"videosVersion", 2}});
+        host();
+        platform::stores().flush("packJournal", note);
+        launchToMenu();
+        EXPECT_EQ(record()["videosVersion"], 1);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("journal is damaged")));
+        EXPECT_FALSE(fs::exists(setup.dataFolder / "stores/packJournal.json"));
+        shutDown();
+    }
 }
 
 TEST(ContentList, WithoutDeclaredSizesEveryFileCountsTheSame)
