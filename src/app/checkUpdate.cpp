@@ -3,6 +3,7 @@
 #include "app/CustomEvent.h"
 #include "app/globalSettings.h"
 #include "app/mainBase.h"
+#include "app/packJournal.h"
 #include "app/progress.h"
 #include "app/swrve/eventNames.h"
 #include "platform/Device.h"
@@ -15,6 +16,7 @@
 #include "stage/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -42,11 +44,15 @@ checkUpdate::checkUpdate(std::string folder, std::string listName)
         platform::http().probe(rootAddress(globalSettings::orginaltheURL), std::bind_front(&checkUpdate::probed, this));
 }
 
+/// A run that ends before its pack is installed, by a failure, a cancel or a drop, takes all of its downloads with it,
+/// so that the disk has as much room as before it.
 void checkUpdate::destroy()
 {
     myTimeout.cancel();
     currentStep.cancel();
     cancelListener.cancel();
+    if (std::exchange(b_downloading, false))
+        packJournal::takeUp();
 }
 
 void checkUpdate::probed(bool b_reachable)
@@ -70,6 +76,11 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
         finish(LIST_ERROR);
         return;
     }
+    // What an earlier run of this process left is seen to before the version that it may have installed is compared.
+    if (!packJournal::takeUp()) {
+        fail("an earlier run cannot be finished");
+        return;
+    }
     auto list = contentList::parse(*text);
     if (!list)
         platform::logError(xmlfile + ": " + list.error());
@@ -83,14 +94,22 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
         finish(NOT_ENOUGH_SPACE);
         return;
     }
+    // While the pack comes, other apps may fill the disk too, and no later save might find room.
+    mainBase::saveData();
+    if (!packJournal::noteDownloads(theList)) {
+        fail("the downloads cannot be noted");
+        return;
+    }
+    b_downloading = true;
     showPanel();
     fetchNextFile();
 }
 
+/// The declared sizes are the server's word, and a file without one may still come as large as any file may be.
 bool checkUpdate::packFits() const
 {
     platform::files().createFolder(PACK_FOLDER);
-    return platform::files().freeSpace(PACK_FOLDER) > theList.totalsize() + SPARE_SPACE;
+    return platform::files().freeSpace(PACK_FOLDER) > theList.largestTotal() + SPARE_SPACE;
 }
 
 void checkUpdate::showPanel()
@@ -157,7 +176,6 @@ void checkUpdate::transferEnded(const std::optional<platform::Failure>& failure)
 {
     const auto fault = failure ? std::optional(failure->message) : sizeFault();
     if (fault) {
-        platform::files().remove(downloadedfile);
         fail(theList.filestoDownload[filenum] + ": " + *fault);
         return;
     }
@@ -185,7 +203,6 @@ void checkUpdate::removeTemporaryFiles() const
 
 void checkUpdate::cancelDownloads()
 {
-    removeTemporaryFiles();
     finish(CANCELLED);
 }
 
@@ -208,17 +225,19 @@ void checkUpdate::secureDownloads()
     });
 }
 
+/// Once the install is noted, the downloads are the next launch's to put in place, whatever happens to this run.
 void checkUpdate::install()
 {
     removeChild(mcProgress);
-    for (const auto& name : theList.filestoDownload) {
-        if (!platform::files().rename(contentList::temporaryFile(name), name)) {
-            fail("cannot install " + name);
-            return;
-        }
+    if (!packJournal::noteInstall(theList)) {
+        fail("the install cannot be noted");
+        return;
     }
-    globalSettings::videosVersion = theList.filesVersion;
-    mainBase::saveData();
+    b_downloading = false;
+    if (!packJournal::takeUp()) {
+        fail("the pack cannot be put in place");
+        return;
+    }
     finish(DONE);
 }
 

@@ -66,6 +66,7 @@ private:
     std::size_t filenum = 0;
     std::string downloadedfile;      // the temporary file being written
     std::uint64_t bytesWritten = 0;  // to it
+    bool b_downloading = false;      // temporary files of this run may lie on the disk
     std::shared_ptr<progress> mcProgress;
     /// A movie without a progress panel leaves the download to run unseen.
     [[nodiscard]] bool hasPanel() const { return mcProgress != nullptr; }

@@ -51,6 +51,14 @@ platform::Result<contentList> contentList::parse(std::string_view text)
     return list;
 }
 
+std::uint64_t contentList::largestTotal() const
+{
+    std::uint64_t total = 0;
+    for (const auto& size : declared)
+        total = std::min(total + size.value_or(platform::Files::largestRead), LARGEST_TOTAL);
+    return total;
+}
+
 double contentList::fractionDone(std::size_t index, double partOfFile) const
 {
     if (totalsize() == 0)

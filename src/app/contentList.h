@@ -19,6 +19,9 @@ struct contentList {
     static std::string temporaryFile(const std::string& filename) { return filename + "dup"; }
 
     [[nodiscard]] std::uint64_t totalsize() const { return sizes.back(); }
+    /// The most that the pack may take on the disk: a file without a declared size may be as large as any that the app
+    /// reads.
+    [[nodiscard]] std::uint64_t largestTotal() const;
     [[nodiscard]] std::uint64_t sizeOf(std::size_t index) const { return sizes[index + 1] - sizes[index]; }
     /// The size that the list gives the file, where it gives one that is a number.
     [[nodiscard]] std::optional<std::uint64_t> declaredSizeOf(std::size_t index) const { return declared[index]; }

@@ -7,6 +7,7 @@
 #include "app/crossCell/updater/preload/displayPreloadImage.h"
 #include "app/crossCell/updater/updatingCrossSells.h"
 #include "app/globalSettings.h"
+#include "app/packJournal.h"
 #include "app/playTips/playtipsloader.h"
 #include "app/saveRetrieveDetails.h"
 #include "app/showversionInfoFromScroller.h"
@@ -38,6 +39,7 @@ void main::onCreated()
     thesaveRetrieveDetails = makeOwned<saveRetrieveDetails>();
     listenToActivation();
     loadData();
+    packJournal::takeUp();  // what a killed content-pack run left, before anything reads the pack
     applyVersionResets();
     if (globalSettings::launchNum < countedLaunches)
         ++globalSettings::launchNum;

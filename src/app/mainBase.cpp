@@ -26,10 +26,9 @@ const restoredAtLaunch statics(mainBase::thedisplayPreloadImage, mainBase::bkgrn
 
 }  // namespace
 
-void mainBase::saveData()
+bool mainBase::saveData()
 {
-    if (thesaveRetrieveDetails)
-        thesaveRetrieveDetails->saveDetails();
+    return thesaveRetrieveDetails && thesaveRetrieveDetails->saveDetails();
 }
 
 void mainBase::loadData()

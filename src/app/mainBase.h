@@ -56,8 +56,8 @@ public:
     static inline bool b_bkMusicPlaying = false;
     static inline std::string appmode;  // the analytics location of the current mode
 
-    /// Write and read the settings record.
-    static void saveData();
+    /// Write and read the settings record. A save returns whether the record reached the disk.
+    static bool saveData();
     static void loadData();
 
     /// Queue an analytics event, if there is a client.

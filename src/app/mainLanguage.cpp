@@ -3,6 +3,7 @@
 
 #include "app/crossCell/updater/updatingCrossSells.h"
 #include "app/globalSettings.h"
+#include "app/packJournal.h"
 #include "app/playTips/playtipsloader.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -98,8 +99,9 @@ void main::getLanguage()
         forgetCachedTexts();
         settings::videosVersion = 1;
         // The old pack is recorded as gone before it goes, so that a kill in between cannot leave a record of a pack
-        // whose files are missing.
+        // whose files are missing; and so is a note of its install, which would record it again.
         saveData();
+        packJournal::forget();
         platform::files().removeFolder("assets");
     } else if (settings::b_showUSLanguage) {
         settings::Language = "us";

@@ -132,11 +132,13 @@ saveRetrieveDetails::saveRetrieveDetails()
     getDataObject(theDataObject);
 }
 
-void saveRetrieveDetails::saveDetails()
+bool saveRetrieveDetails::saveDetails()
 {
     getDataObject(theDataObject);
-    if (!platform::stores().flush(STORE_NAME, {{RECORD_PROPERTY, theDataObject}}))
+    const bool b_saved = platform::stores().flush(STORE_NAME, {{RECORD_PROPERTY, theDataObject}});
+    if (!b_saved)
         platform::logError("error saving data");
+    return b_saved;
 }
 
 void saveRetrieveDetails::retrieveDetails()

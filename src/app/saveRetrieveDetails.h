@@ -10,8 +10,8 @@ public:
     /// Keeps all of the app's stores out of device backups, and starts the record from the registry.
     saveRetrieveDetails();
 
-    /// A failure is only logged: the next save writes everything again.
-    void saveDetails();
+    /// A failure is logged, and returned for a caller to whom it matters: the next save writes everything again.
+    bool saveDetails();
 
     /// A value that is missing or of the wrong type leaves its setting as it is.
     void retrieveDetails();

@@ -17,6 +17,8 @@ public:
 
     /// Returns whether the properties reached the disk. A kill leaves the old store or the new one.
     virtual bool flush(const std::string& name, const nlohmann::json& properties) = 0;
+    /// Returns whether the store is gone; true also when there was none.
+    virtual bool remove(const std::string& name) = 0;
 
     /// One switch for all stores.
     virtual void excludeFromBackup() = 0;

@@ -41,14 +41,14 @@ std::string pathOf(int descriptor)
 }
 
 template <typename File>
-bool fails(std::string_view name, File file, std::string_view bytes = {})
+bool fails(std::string_view name, File file, std::string_view bytes = {}, std::uint64_t* room = nullptr)
 {
     if (!watch || isJudging)
         return false;
     const std::lock_guard lock(mutex);
     const Watch* current = watch;
     isJudging = true;
-    const FileCall call{name, pathOf(file), bytes};
+    const FileCall call{name, pathOf(file), bytes, room};
     const auto holdsFile = [&call](const std::string& folder) { return call.path.starts_with(folder); };
     const bool failing =
         current && std::any_of(current->folders.begin(), current->folders.end(), holdsFile) && current->judge(call);
@@ -179,6 +179,12 @@ int stat(const char* path, struct stat* facts) noexcept
 
 int statvfs(const char* path, struct statvfs* facts) noexcept
 {
-    return pass(statvfs, __func__, path, facts);
+    if (real(statvfs, __func__)(path, facts) != 0)
+        return -1;
+    std::uint64_t room = facts->f_bavail * facts->f_frsize;
+    if (fails(__func__, path, {}, &room))
+        return -1;
+    facts->f_bavail = std::min<std::uint64_t>(facts->f_bavail, room / facts->f_frsize);
+    return 0;
 }
 }

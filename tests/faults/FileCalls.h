@@ -2,6 +2,7 @@
 // and the steps within an atomic replacement included.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,7 +14,8 @@ namespace faults {
 struct FileCall {
     std::string_view name;  // of the library's function
     std::string path;
-    std::string_view bytes;  // of a write
+    std::string_view bytes;         // of a write
+    std::uint64_t* room = nullptr;  // of a statvfs, which has been answered: the bytes available, which may be lowered
 };
 
 /// While one lives, it is asked before every call that concerns a file below one of the folders.

@@ -1,39 +1,19 @@
 // A first launch that installs a language pack, spoilt at one point after another: by a file call that fails, or by the
 // death of the process. Each test is one shard of the points, so that they can run side by side.
 #include "faults/FileCalls.h"
-#include "support/AppTest.h"
+#include "faults/Launches.h"
 #include "support/Services.h"
 
-#include <QThreadPool>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <set>
 
 namespace faults {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using platform::Json;
-using Tree = std::map<std::string, std::string>;
 
 constexpr int shards = 8;
 constexpr int killPoints = 200;
-constexpr std::chrono::seconds patience{30};
-
-Tree filesBelow(const fs::path& top)
-{
-    Tree files;
-    std::error_code noSuchFolder;
-    for (const auto& file : fs::recursive_directory_iterator(top, noSuchFolder)) {
-        if (const auto bytes = support::readFile(file))
-            files[file.path().lexically_relative(top)] = *bytes;
-    }
-    return files;
-}
 
 /// A shard takes neighbouring points, since those often leave the same files behind.
 int firstOfShard(int shard, int points)
@@ -41,7 +21,7 @@ int firstOfShard(int shard, int points)
     return shard * points / shards;
 }
 
-class FirstLaunch : public support::AppTest, public testing::WithParamInterface<int> {
+class FirstLaunch : public LaunchTest, public testing::WithParamInterface<int> {
 protected:
     FirstLaunch()
     {
@@ -99,19 +79,17 @@ protected:
     /// The same in a child process, which is killed at that call.
     void launchAndKill(int fatalCall)
     {
-        QThreadPool::globalInstance()->waitForDone();  // ends its threads, which a child would wait for in vain
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const auto die = [this] {
-                support::writeFile(lastWords(), Json{spoilt, oldRecord.value_or(""), newRecord.value_or("")}.dump());
-                ::kill(::getpid(), SIGKILL);
-            };
-            launchSpoilt(fatalCall, die);
-            die();  // downloads that come in fewer pieces than in the survey take fewer calls
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the launch ended with " << status;
+        const auto sayLastWords = [this] {
+            support::writeFile(lastWords(), Json{spoilt, oldRecord.value_or(""), newRecord.value_or("")}.dump());
+        };
+        // Downloads that come in fewer pieces than in the survey take fewer calls, and end the launch unkilled.
+        ASSERT_NO_FATAL_FAILURE(runUntilKilled([&] {
+            launchSpoilt(fatalCall, [&] {
+                sayLastWords();
+                die();
+            });
+            sayLastWords();
+        }));
         const auto words = Json::parse(support::readFile(lastWords()).value());
         const auto unlessEmpty = [](const std::string& text) {
             return text.empty() ? std::nullopt : std::optional(text);
@@ -144,21 +122,6 @@ protected:
 
 private:
     void expectWholeRecord() const { EXPECT_THAT(record(), testing::AnyOf(oldRecord, newRecord)) << spoilt; }
-
-    bool reachesMenu()
-    {
-        try {
-            launch();
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        for (auto waited = 0s; waited < patience; waited += 1s) {
-            host().run(1s);
-            if (!host().pressAlertButton(0) && state("position") == "mommyMenu1")
-                return host().find("playMode1") != nullptr;
-        }
-        return false;
-    }
 
     [[nodiscard]] std::optional<std::string> record() const
     {

@@ -3,6 +3,8 @@
 
 #include "app/CustomEvent.h"
 #include "app/checkUpdate.h"
+#include "platform/Device.h"
+#include "platform/Stores.h"
 #include "support/SilentHost.h"
 
 #include <set>
@@ -189,7 +191,7 @@ TEST_F(ContentPack, EachFailureShowsItsAlertAndLeadsToTheMenu)
     services.cutAfter("b.bin", 299);
     launch();
     expectAlertAndThenMenu("Download incomplete");
-    EXPECT_THAT(packFiles(), ElementsAre("a.bindup"));
+    EXPECT_THAT(packFiles(), IsEmpty()) << "the file that came whole goes with the run";
 
     services.stall("assets.xml");
     launch();
@@ -281,17 +283,31 @@ TEST_F(ContentPack, OnlyTheListHasATimeOutAtWhicheverStageItsConnectionStalls)
     probing->check->destroy();
 }
 
+// A file without a declared size may come as large as any file that the app reads.
 TEST_F(ContentPack, NeedsMoreRoomThanItsSizeAndTenMebibytes)
 {
-    publish(threeFiles);
+    const std::uint64_t undeclared = platform::Files::largestRead;
+    const std::vector<std::pair<std::string, std::uint64_t>> cases{
+        {list(entry("assets/a.bin", "100") + entry("assets/deep/b.bin", "300") + entry("assets/empty.bin", "0")), 400},
+        {list(entry("assets/a.bin", "100") + entry("assets/deep/b.bin", "") + entry("assets/empty.bin", "none")),
+         100 + 2 * undeclared},
+    };
     startBare();
-    faults.freeSpace = 400 + 10'485'760;
-    putStored("assets/a.bindup", "left by a killed run");
-    EXPECT_EQ(runCheck(), checkUpdate::NOT_ENOUGH_SPACE);
-    EXPECT_THAT(packFiles(), IsEmpty()) << "leftovers make way before the room is measured";
-    ++*faults.freeSpace;
-    EXPECT_EQ(runCheck(), checkUpdate::DONE);
-    expectInstalled(threeFiles);
+    for (const auto& [text, room] : cases) {
+        SCOPED_TRACE(text);
+        for (const auto& [name, bytes] : threeFiles)
+            services.put(languagePath("us", "content/" + name), bytes);
+        publishList(text);
+        settings::videosVersion = 1;
+        faults.freeSpace = room + 10'485'760;
+        putStored("assets/a.bindup", "left by a killed run");
+        EXPECT_EQ(runCheck(), checkUpdate::NOT_ENOUGH_SPACE);
+        EXPECT_THAT(packFiles(), IsEmpty()) << "leftovers make way before the room is measured";
+        ++*faults.freeSpace;
+        EXPECT_EQ(runCheck(), checkUpdate::DONE);
+        expectInstalled(threeFiles);
+        fs::remove_all(setup.dataFolder / "storage/assets");
+    }
 }
 
 TEST_F(ContentPack, InTestModeOnlyTheProbeGoesToTheProductionHost)
@@ -384,8 +400,7 @@ TEST_F(ContentPack, AFileOfAnotherSizeThanDeclaredFailsTheRunAndInstallsNothing)
         EXPECT_EQ(settings::videosVersion, 1);
         for (const auto& file : threeFiles)
             EXPECT_EQ(stored(file.first), "old");
-        EXPECT_THAT(packFiles(), ElementsAre("a.bin", "a.bindup", "deep/b.bin", "empty.bin"))
-            << "the file that failed is gone";
+        EXPECT_THAT(packFiles(), ElementsAre("a.bin", "deep/b.bin", "empty.bin")) << "no download is left";
         EXPECT_TRUE(services.received("empty.bin").empty());
     }
     services.behave();
@@ -394,15 +409,15 @@ TEST_F(ContentPack, AFileOfAnotherSizeThanDeclaredFailsTheRunAndInstallsNothing)
     expectInstalled(threeFiles);
 }
 
-TEST_F(ContentPack, AFailedWriteKeepsItsTemporaryFileUntilTheNextRunStartsItAfresh)
+TEST_F(ContentPack, AFailedWriteLeavesNoDownloadBehind)
 {
     publish(threeFiles);
     startBare();
     faults.refuses = [calls = 0](const std::string& path) mutable {
-        return path == "assets/deep/b.bindup" && ++calls > 3;  // after clearing, removing and starting it
+        return path == "assets/deep/b.bindup" && ++calls == 4;  // after clearing, removing and starting it
     };
     EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
-    EXPECT_THAT(packFiles(), ElementsAre("a.bindup", "deep/b.bindup"));
+    EXPECT_THAT(packFiles(), IsEmpty());
     faults = {};
     EXPECT_EQ(runCheck(), checkUpdate::DONE);
     expectInstalled(threeFiles);
@@ -433,6 +448,44 @@ TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsI
     }
     EXPECT_GE(failures, 14) << "removing, starting, filling, syncing and renaming each file";
     expectInstalled(threeFiles);
+}
+
+// Once the first file is in place, the downloads are the only copy of the rest of the pack.
+TEST_F(ContentPack, AnInstallThatFailsIsFinishedByTheNextRunWithoutDownloadingAgain)
+{
+    publish(threeFiles);
+    startBare();
+    faults.refuses = [](const std::string& path) { return path == "assets/deep/b.bin"; };
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_EQ(settings::videosVersion, 1);
+    faults = {};
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    EXPECT_EQ(record()["videosVersion"], 2);
+    expectInstalled(threeFiles);
+    EXPECT_EQ(services.received(".bin").size(), threeFiles.size());
+}
+
+TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
+{
+    const std::vector<Json> notes{
+        {{"version", 3}, {"files", {"../../outside"}}, {"installing", true}},
+        {{"version", 3}, {"files", {"assets/a.bin"}}},
+    };
+    services.failWith("assets.xml", 500);
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.dump());
+        errors.clear();
+        for (const auto& [name, bytes] : threeFiles)
+            putStored(name, bytes);
+        putRecord({{"videosVersion", 2}});
+        host();
+        platform::stores().flush("packJournal", note);
+        launchToMenu();
+        EXPECT_EQ(record()["videosVersion"], 1);
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("journal is damaged")));
+        EXPECT_FALSE(fs::exists(setup.dataFolder / "stores/packJournal.json"));
+        shutDown();
+    }
 }
 
 TEST(ContentList, WithoutDeclaredSizesEveryFileCountsTheSame)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -18,6 +19,24 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr qint64 copyBlock = qint64{256} << 10U;  // bytes
+constexpr std::size_t replacementIdLength = 32;   // hex digits
+
+/// A new name beside the target, which no link can stand in for: its own, a dot, and a fresh id.
+std::string replacementName(const fs::path& target)
+{
+    return target.native() + '.' + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
+
+/// Whether the name is one that `replacementName` gives a file whose name ends in `suffix`.
+bool isReplacementName(std::string_view name, std::string_view suffix)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot <= suffix.size() || !name.substr(0, dot).ends_with(suffix))
+        return false;
+    const auto id = name.substr(dot + 1);
+    const auto isDigit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    return id.size() == replacementIdLength && std::all_of(id.begin(), id.end(), isDigit);
+}
 
 bool openPlainFile(QFile& file)
 {
@@ -80,8 +99,7 @@ bool replaceWith(const Place& file, Fill fill)
     if (!createFolder(file.parent()))
         return false;
     const fs::path target = file.path();
-    // A new name, which no link can stand in for.
-    const std::string temporary = target.native() + '.' + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    const std::string temporary = replacementName(target);
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
@@ -203,6 +221,18 @@ void removeAll(const Place& folder)
     std::error_code error;
     if (clearWay(folder))
         fs::remove_all(folder.path(), error);  // which removes a link, and follows none
+}
+
+void removeUnfinishedReplacements(const Place& folder, std::string_view suffix)
+{
+    std::error_code error;
+    if (!clearWay(folder) || isLink(folder.path()))
+        return;
+    for (const auto& entry : fs::directory_iterator(folder.path(), error)) {
+        if (isReplacementName(entry.path().filename().native(), suffix)
+            && fs::is_regular_file(fs::symlink_status(entry.path(), error)))
+            ::remove(entry.path().c_str());
+    }
 }
 
 void excludeFromBackup(const Place& place)

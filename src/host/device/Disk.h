@@ -47,6 +47,10 @@ bool moveAside(const Place& file, const Place& aside);
 /// Removes it and all that it holds, following no link. Of a link, only the link goes.
 void removeAll(const Place& folder);
 
+/// Removes what replacements that were killed before their rename left in the folder: the plain files named after a
+/// file whose name ends in `suffix`, a dot and the id of the replacement. Nothing else, not even a look-alike, goes.
+void removeUnfinishedReplacements(const Place& folder, std::string_view suffix);
+
 /// Sets the attribute by which desktop backup programs skip a file or folder, where the file system has attributes.
 void excludeFromBackup(const Place& place);
 

@@ -8,15 +8,24 @@
 
 namespace host {
 
+namespace {
+
+constexpr std::string_view storeSuffix = ".json";
+
+}  // namespace
+
+/// A save that was killed before its rename leaves its new content beside the store, which nothing else would remove.
 DiskStores::DiskStores(const std::filesystem::path& dataFolder)
     : dataFolder(dataFolder)
 {
+    disk::removeUnfinishedReplacements({dataFolder, "stores"}, storeSuffix);
 }
 
 disk::Place DiskStores::fileOf(const std::string& name) const
 {
     // Escaped, so that no name leads out of the folder.
-    return {dataFolder, "stores/" + QByteArray::fromStdString(name).toPercentEncoding().toStdString() + ".json"};
+    return {dataFolder,
+            "stores/" + QByteArray::fromStdString(name).toPercentEncoding().toStdString() + std::string(storeSuffix)};
 }
 
 nlohmann::json DiskStores::open(const std::string& name)
@@ -37,6 +46,11 @@ nlohmann::json DiskStores::open(const std::string& name)
 bool DiskStores::flush(const std::string& name, const nlohmann::json& properties)
 {
     return disk::replace(fileOf(name), platform::jsonText(properties));
+}
+
+bool DiskStores::remove(const std::string& name)
+{
+    return disk::remove(fileOf(name));
 }
 
 void DiskStores::excludeFromBackup()

@@ -15,6 +15,7 @@ public:
 
     [[nodiscard]] nlohmann::json open(const std::string& name) override;
     bool flush(const std::string& name, const nlohmann::json& properties) override;
+    bool remove(const std::string& name) override;
     void excludeFromBackup() override;
 
 private:

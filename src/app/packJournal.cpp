@@ -1,0 +1,99 @@
+#include "app/packJournal.h"
+
+#include "app/globalSettings.h"
+#include "app/mainBase.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Stores.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+using platform::Json;
+
+constexpr const char* STORE_NAME = "packJournal";  // a store, out of reach of the names that a list gives
+
+bool note(const contentList& list, bool b_installing)
+{
+    return platform::stores().flush(
+        STORE_NAME, {{"version", list.filesVersion}, {"files", list.filestoDownload}, {"installing", b_installing}});
+}
+
+/// A note that this app did not write: which files are new is unknown, so no pack can be trusted until the next.
+bool isDamaged(const Json& noted)
+{
+    if (!noted.contains("files") || !noted.contains("version") || !noted.contains("installing"))
+        return true;
+    const auto& files = noted.at("files");
+    return !files.is_array() || !noted.at("version").is_number() || !noted.at("installing").is_boolean()
+           || !std::all_of(files.begin(), files.end(), [](const Json& name) {
+                  return name.is_string() && platform::isConfined(name.get<std::string>());
+              });
+}
+
+bool removeDownloads(const Json& files)
+{
+    return std::all_of(files.begin(), files.end(), [](const Json& name) {
+        return platform::files().remove(contentList::temporaryFile(name.get<std::string>()));
+    });
+}
+
+/// A file whose download is gone has been put in place already. The renames never go back, so doing them again after
+/// a kill is safe. The rename comes first, since a disk that fails a look for the download would otherwise pass the old
+/// file for the new.
+bool install(const Json& files, double version)
+{
+    const bool b_inPlace = std::all_of(files.begin(), files.end(), [](const Json& entry) {
+        const auto name = entry.get<std::string>();
+        const std::string download = contentList::temporaryFile(name);
+        return platform::files().rename(download, name) || !platform::files().exists(platform::storageFile(download));
+    });
+    if (!b_inPlace)
+        return false;
+    globalSettings::videosVersion = version;
+    return mainBase::saveData();
+}
+
+}  // namespace
+
+bool packJournal::noteDownloads(const contentList& list)
+{
+    return note(list, false);
+}
+
+bool packJournal::noteInstall(const contentList& list)
+{
+    return note(list, true);
+}
+
+bool packJournal::takeUp()
+{
+    const Json noted = platform::stores().open(STORE_NAME);
+    if (noted.empty())
+        return true;
+    if (isDamaged(noted)) {
+        platform::logError("the content pack's journal is damaged; the packaged content serves until the next pack");
+        globalSettings::videosVersion = 1;
+        if (!mainBase::saveData())
+            return false;
+    } else {
+        const Json& files = noted.at("files");
+        const bool b_done = noted.at("installing").get<bool>() ? install(files, noted.at("version").get<double>())
+                                                               : removeDownloads(files);
+        if (!b_done)
+            return false;
+    }
+    return forget();
+}
+
+bool packJournal::forget()
+{
+    return platform::stores().remove(STORE_NAME);
+}
+
+}  // namespace app
