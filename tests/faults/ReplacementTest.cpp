@@ -7,6 +7,7 @@
 #include "support/HostTest.h"
 
 #include <csignal>
+#include <functional>
 #include <set>
 
 namespace faults {
@@ -34,6 +35,32 @@ TEST_F(Replacement, ThatFailsAtAnyStepSaysSoAndKeepsTheOldFile)
             EXPECT_FALSE(platform::files().write("file", "new")) << step;
         }
         EXPECT_EQ(stored("file"), "old") << step;
+    }
+}
+
+// A power cut keeps what reached the disk in any order: a rename whose folder was not synced could be lost while a
+// later write that counts on it (a pack's version, the end of its journal) stays.
+TEST_F(Replacement, SyncsItsFolderAfterTheRenameBeforeItReturns)
+{
+    host();
+    putStored("assets/file.dup", "new");
+    const fs::path storage = fs::canonical(setup.dataFolder) / "storage";
+    for (const auto& [what, replace] : std::initializer_list<std::pair<const char*, std::function<bool()>>>{
+             {"write", [] { return platform::files().write("assets/file", "new"); }},
+             {"rename", [] { return platform::files().rename("assets/file.dup", "assets/file"); }},
+         }) {
+        std::vector<std::string> calls;
+        {
+            const FileCalls watch({storage}, [&calls](const FileCall& call) {
+                if (call.name == "rename" || call.name == "fsync")
+                    calls.push_back(std::string(call.name) + " " + fs::path(call.path).filename().string());
+                return false;
+            });
+            EXPECT_TRUE(replace()) << what;
+        }
+        ASSERT_GE(calls.size(), 2U) << what;
+        EXPECT_EQ(calls.end()[-2].substr(0, 7), "rename ") << what;
+        EXPECT_EQ(calls.back(), "fsync assets") << what;
     }
 }
 

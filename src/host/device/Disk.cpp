@@ -93,6 +93,17 @@ int openPlain(const fs::path& file, int flags)
     return descriptor;
 }
 
+/// A rename is on the disk only once its folder is: without this, a power cut after a later write that depends on it
+/// (the version of a pack, the end of its journal) could keep that write and lose the rename.
+bool syncFolder(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool done = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && done;
+}
+
 template <typename Fill>
 bool replaceWith(const Place& file, Fill fill)
 {
@@ -110,7 +121,7 @@ bool replaceWith(const Place& file, Fill fill)
     done = done && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!done)
         ::remove(temporary.c_str());
-    return done;
+    return done && syncFolder(target.parent_path());
 }
 
 }  // namespace
@@ -184,7 +195,8 @@ bool replaceWithCopy(const Place& file, const fs::path& original)
 
 bool replaceByMoving(const Place& file, const Place& original)
 {
-    return sync(original) && createFolder(file.parent()) && ::rename(original.path().c_str(), file.path().c_str()) == 0;
+    return sync(original) && createFolder(file.parent()) && ::rename(original.path().c_str(), file.path().c_str()) == 0
+           && syncFolder(file.path().parent_path());
 }
 
 bool append(const Place& file, std::string_view bytes)

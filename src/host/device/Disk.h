@@ -33,7 +33,8 @@ bool createFolder(const Place& folder);
 /// Waits until the file's content is on the disk. A link is no file of the app's.
 bool sync(const Place& file);
 
-// These three sync the new content and rename it into place, so that a kill leaves the old file or the new one.
+// These three sync the new content, rename it into place and sync the folder, so that a kill or a power cut leaves
+// the old file or the new one, and no later write outlasts the rename.
 bool replace(const Place& file, std::string_view bytes);
 bool replaceWithCopy(const Place& file, const std::filesystem::path& original);
 bool replaceByMoving(const Place& file, const Place& original);
