@@ -2,6 +2,7 @@
 
 #include "app/crossCell/updater/updatingCrossSells.h"
 #include "app/playTips/playtipsloader.h"
+#include "app/settingsByName.h"
 
 namespace online {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(SettingsRecord, ANewBuildAsksForTheTermsOnce)
     app::mainBase::saveData();
     launch();
     EXPECT_EQ(settings::AcceptLicence, 1);
+}
+
+// A publisher learns from the README what each setting of a configuration file does, or that the record replaces it:
+// a new setting without a word there fails here.
+TEST_F(SettingsRecord, ThePublishersTablesAccountForEverySetting)
+{
+    const std::string readme = support::readFile(SOURCE_FOLDER "/README.md").value_or("");
+    const std::size_t start = readme.find("\n## What a publisher supplies\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string tables = readme.substr(start, readme.find("\n## ", start + 1) - start);
+    const Json kept = restored(Json::object());
+    const Json settable = app::publicSettings();
+    for (const auto& item : settable.items()) {
+        const bool named = tables.find('`' + item.key() + '`') != std::string::npos;
+        EXPECT_TRUE(named || kept.contains(item.key())) << item.key();
+    }
 }
 
 }  // namespace
