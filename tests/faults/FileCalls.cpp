@@ -40,8 +40,10 @@ std::string pathOf(int descriptor)
     return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), closed);
 }
 
+/// `room` is handed to the judge, which may lower it, so it cannot point to a constant.
 template <typename File>
-bool fails(std::string_view name, File file, std::string_view bytes = {}, std::uint64_t* room = nullptr)
+bool fails(std::string_view name, File file, std::string_view bytes = {},
+           std::uint64_t* room = nullptr)  // NOLINT(readability-non-const-parameter)
 {
     if (!watch || isJudging)
         return false;
