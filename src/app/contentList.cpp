@@ -2,6 +2,7 @@
 
 #include "app/dataFile.h"
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -35,6 +36,14 @@ bool blocksAnother(const std::set<std::string>& paths)
     });
 }
 
+/// A run notes its names as JSON text, in which bytes that are not UTF-8 become others: the note would then name files
+/// that are not there, and an install that it finishes would pass a file that it never put in place for the new one.
+bool isNotable(const std::string& name)
+{
+    const auto noted = platform::parseJson(platform::jsonText(name));
+    return noted && *noted == name;
+}
+
 /// Why the names could not be installed safely, if they could not.
 std::optional<std::string> nameFault(const std::vector<std::string>& filenames)
 {
@@ -43,6 +52,8 @@ std::optional<std::string> nameFault(const std::vector<std::string>& filenames)
     for (const auto& name : names) {
         if (!platform::isConfined(name))
             return "a file name leads out of the storage folder";
+        if (!isNotable(name))
+            return "a file name is not UTF-8";
         if (names.contains(contentList::temporaryFile(name)))
             return "a file has the temporary name of " + name;
         paths.insert(contentList::temporaryFile(name));

@@ -343,6 +343,7 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
         {list(entry("assets/x") + entry("assets/x/y")), 0},
         {list(entry("assets/x/y") + entry("assets/x")), 0},
         {list(entry("assets/a.bindup/c") + good), 0},
+        {list(good + "<file><size>1</size><filename>assets/\xff.bin</filename></file>"), 0},
         {list(good, "Infinity"), 0},
         {list(good, "1e999"), 0},
         {list(good, "soon"), 0},
