@@ -46,17 +46,22 @@ bool removeDownloads(const Json& files)
 /// A file whose download is gone has been put in place already. The renames never go back, so doing them again after
 /// a kill is safe. The rename comes first, since a disk that fails a look for the download would otherwise pass the old
 /// file for the new.
-bool install(const Json& files, double version)
+bool putInPlace(const Json& files)
 {
-    const bool b_inPlace = std::all_of(files.begin(), files.end(), [](const Json& entry) {
+    return std::all_of(files.begin(), files.end(), [](const Json& entry) {
         const auto name = entry.get<std::string>();
         const std::string download = contentList::temporaryFile(name);
         return platform::files().rename(download, name) || !platform::files().exists(platform::storageFile(download));
     });
-    if (!b_inPlace)
-        return false;
-    globalSettings::videosVersion = version;
-    return mainBase::saveData();
+}
+
+/// Until the renames that are left succeed, which a later take-up tries again, the files are a mix of two packs: the
+/// packaged content serves meanwhile, rather than that mix under the old version.
+bool install(const Json& files, double version)
+{
+    const bool b_inPlace = putInPlace(files);
+    globalSettings::videosVersion = b_inPlace ? version : 1;
+    return mainBase::saveData() && b_inPlace;
 }
 
 }  // namespace

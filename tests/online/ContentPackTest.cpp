@@ -454,14 +454,20 @@ TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsI
     expectInstalled(threeFiles);
 }
 
-// Once the first file is in place, the downloads are the only copy of the rest of the pack.
+// Once the first file is in place, the downloads are the only copy of the rest of the pack; meanwhile the files are a
+// mix of two packs, which must not pass for the old one.
 TEST_F(ContentPack, AnInstallThatFailsIsFinishedByTheNextRunWithoutDownloadingAgain)
 {
     publish(threeFiles);
     startBare();
+    for (const auto& file : threeFiles)
+        putStored(file.first, "old");
+    settings::videosVersion = 1.5;
     faults.refuses = [](const std::string& path) { return path == "assets/deep/b.bin"; };
     EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
-    EXPECT_EQ(settings::videosVersion, 1);
+    EXPECT_EQ(stored("assets/a.bin"), threeFiles.front().second);
+    EXPECT_EQ(settings::videosVersion, 1) << "the packaged content serves";
+    EXPECT_EQ(record()["videosVersion"], 1);
     faults = {};
     EXPECT_EQ(runCheck(), checkUpdate::DONE);
     EXPECT_EQ(record()["videosVersion"], 2);
