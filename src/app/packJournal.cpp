@@ -36,11 +36,13 @@ bool isDamaged(const Json& noted)
               });
 }
 
+/// Each that can go goes, though another cannot: the room that they take is the device's.
 bool removeDownloads(const Json& files)
 {
-    return std::all_of(files.begin(), files.end(), [](const Json& name) {
-        return platform::files().remove(contentList::temporaryFile(name.get<std::string>()));
-    });
+    bool b_removed = true;
+    for (const auto& name : files)
+        b_removed = platform::files().remove(contentList::temporaryFile(name.get<std::string>())) && b_removed;
+    return b_removed;
 }
 
 /// A file whose download is gone has been put in place already. The renames never go back, so doing them again after

@@ -427,6 +427,21 @@ TEST_F(ContentPack, AFailedWriteLeavesNoDownloadBehind)
     expectInstalled(threeFiles);
 }
 
+TEST_F(ContentPack, ADownloadThatCannotBeRemovedKeepsNoOtherBehind)
+{
+    publish(threeFiles);
+    services.cutAfter("b.bin", 299);
+    startBare();
+    const fs::path cut = setup.dataFolder / "storage/assets/deep/b.bindup";
+    faults.refuses = [cut](const std::string& path) { return path == "assets/a.bindup" && fs::exists(cut); };
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_THAT(packFiles(), ElementsAre("a.bindup"));
+    faults = {};
+    services.behave();
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(threeFiles);
+}
+
 // A disk that refuses everything from some moment on leaves what a kill at that moment leaves.
 TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsIt)
 {
