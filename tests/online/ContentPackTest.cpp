@@ -490,6 +490,19 @@ TEST_F(ContentPack, AnInstallThatFailsIsFinishedByTheNextRunWithoutDownloadingAg
     EXPECT_EQ(services.received(".bin").size(), threeFiles.size());
 }
 
+// A pack may put a file where the one before it had a folder, whose files the new pack then no longer has.
+TEST_F(ContentPack, AFileTakesThePlaceOfAFolderOfTheOldPack)
+{
+    const Pack pack{{"assets/deep", "a file now"}};
+    publish(pack);
+    startBare();
+    putStored("assets/deep/b.bin", "old");
+    settings::videosVersion = 1.5;
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(pack);
+    EXPECT_EQ(record()["videosVersion"], 2);
+}
+
 TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 {
     const std::vector<Json> notes{
