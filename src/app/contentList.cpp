@@ -1,6 +1,7 @@
 #include "app/contentList.h"
 
 #include "app/dataFile.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
@@ -83,6 +84,14 @@ platform::Result<contentList> contentList::parse(std::string_view text)
     if (const auto fault = nameFault(list.filestoDownload))
         return platform::Failure{*fault};
     return list;
+}
+
+bool contentList::removeTemporaryFiles(const std::vector<std::string>& filenames)
+{
+    bool b_removed = true;
+    for (const auto& name : filenames)
+        b_removed = platform::files().remove(temporaryFile(name)) && b_removed;
+    return b_removed;
 }
 
 std::uint64_t contentList::largestTotal() const

@@ -36,15 +36,6 @@ bool isDamaged(const Json& noted)
               });
 }
 
-/// Each that can go goes, though another cannot: the room that they take is the device's.
-bool removeDownloads(const Json& files)
-{
-    bool b_removed = true;
-    for (const auto& name : files)
-        b_removed = platform::files().remove(contentList::temporaryFile(name.get<std::string>())) && b_removed;
-    return b_removed;
-}
-
 /// A file whose download is gone has been put in place already. The renames never go back, so doing them again after
 /// a kill is safe. The rename comes first, since a disk that fails a look for the download would otherwise pass the old
 /// file for the new.
@@ -97,8 +88,9 @@ bool packJournal::takeUp()
             return false;
     } else {
         const Json& files = noted.at("files");
-        const bool b_done = noted.at("installing").get<bool>() ? install(files, noted.at("version").get<double>())
-                                                               : removeDownloads(files);
+        const bool b_done = noted.at("installing").get<bool>()
+                                ? install(files, noted.at("version").get<double>())
+                                : contentList::removeTemporaryFiles(files.get<std::vector<std::string>>());
         if (!b_done)
             return false;
     }

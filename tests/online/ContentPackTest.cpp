@@ -503,6 +503,24 @@ TEST_F(ContentPack, AFileTakesThePlaceOfAFolderOfTheOldPack)
     EXPECT_EQ(record()["videosVersion"], 2);
 }
 
+// The place of a download may be a folder of the old pack, which no removal of a download can clear.
+TEST_F(ContentPack, APackWhoseDownloadHasNoPlaceLeavesTheNextToCome)
+{
+    publish({{"assets/a.bin", "new"}});
+    startBare();
+    putStored("assets/a.bindup/old.bin", "old");
+    settings::videosVersion = 1.5;
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_EQ(settings::videosVersion, 1.5);
+    EXPECT_EQ(stored("assets/a.bindup/old.bin"), "old");
+
+    const Pack next{{"assets/b.bin", "next"}};
+    publish(next, "3");
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    EXPECT_EQ(stored("assets/b.bin"), "next");
+    EXPECT_EQ(settings::videosVersion, 3);
+}
+
 TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 {
     const std::vector<Json> notes{
