@@ -51,8 +51,9 @@ std::optional<std::string> nameFault(const std::vector<std::string>& filenames)
     const std::set names(filenames.begin(), filenames.end());
     std::set paths(names);
     for (const auto& name : names) {
-        if (!platform::isConfined(name))
-            return "a file name leads out of the storage folder";
+        // The pack's folder is what a change of language removes, and what a file of the pack may replace.
+        if (!platform::isAssetPath(name))
+            return "a file name leads out of the pack's folder";
         if (!isNotable(name))
             return "a file name is not UTF-8";
         if (names.contains(contentList::temporaryFile(name)))

@@ -340,6 +340,8 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
         {list(good + entry("assets/a&#10;b")), 0},
         {list(good + entry("")), 0},
         {list(entry("assets/a.bindup") + good), 0},
+        {list(good + entry("assets")), 0},
+        {list(good + entry("adImages/info_google.xml")), 0},
         {list(entry("assets/x") + entry("assets/x/y")), 0},
         {list(entry("assets/x/y") + entry("assets/x")), 0},
         {list(entry("assets/a.bindup/c") + good), 0},
@@ -546,7 +548,7 @@ TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 
 TEST(ContentList, WithoutDeclaredSizesEveryFileCountsTheSame)
 {
-    const auto parsed = app::contentList::parse(list(entry("a", "many") + entry("b", "-5")));
+    const auto parsed = app::contentList::parse(list(entry("assets/a", "many") + entry("assets/b", "-5")));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->totalsize(), 0U);
     EXPECT_EQ(parsed->fractionDone(1, 0.5), 0.75);
