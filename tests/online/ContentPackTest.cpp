@@ -523,6 +523,26 @@ TEST_F(ContentPack, APackWhoseDownloadHasNoPlaceLeavesTheNextToCome)
     EXPECT_EQ(settings::videosVersion, 3);
 }
 
+// Names that the list's markup gives and the note writes out at length: each element's quotes become "&quot;".
+TEST_F(ContentPack, AListWhoseNoteCouldNotBeReadBackIsNotFetched)
+{
+    const std::string element = "<b a='" + std::string(40, '"') + "'/>";
+    std::string entries;
+    for (int file = 0; file < 1300; ++file) {
+        std::string name = "assets/" + std::to_string(file);
+        for (int repeat = 0; repeat < 15; ++repeat)
+            name += element;
+        entries += entry(name);
+    }
+    services.answerWith("\" />", "x");
+    publishList(list(entries));
+    startBare();
+    faults.freeSpace = 1U << 30U;
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_FALSE(fs::exists(setup.dataFolder / "stores/packJournal.json"));
+    EXPECT_THAT(packFiles(), IsEmpty());
+}
+
 TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 {
     const std::vector<Json> notes{
