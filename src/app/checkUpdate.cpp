@@ -89,7 +89,13 @@ void checkUpdate::listArrived(const platform::Result<std::string>& text)
         return;
     }
     theList = std::move(*list);
-    removeTemporaryFiles();  // what a killed run has left must not count against the room for this one
+    // What a killed run has left must not count against the room for this one. A place that cannot be cleared, such as
+    // a folder of the old pack, fails the run before it is noted: the note could then never be taken up, and no later
+    // pack would come.
+    if (!contentList::removeTemporaryFiles(theList.filestoDownload)) {
+        fail("a download has no place");
+        return;
+    }
     if (!packFits()) {
         finish(NOT_ENOUGH_SPACE);
         return;
@@ -193,12 +199,6 @@ std::optional<std::string> checkUpdate::sizeFault() const
     if (!declared || bytesWritten == *declared)
         return std::nullopt;
     return "has " + std::to_string(bytesWritten) + " bytes, not the declared " + std::to_string(*declared);
-}
-
-void checkUpdate::removeTemporaryFiles() const
-{
-    for (const auto& name : theList.filestoDownload)
-        platform::files().remove(contentList::temporaryFile(name));
 }
 
 void checkUpdate::cancelDownloads()

@@ -51,7 +51,6 @@ private:
     void bytesArrived(const platform::HttpProgress& report);
     void transferEnded(const std::optional<platform::Failure>& failure);
     [[nodiscard]] std::optional<std::string> sizeFault() const;
-    void removeTemporaryFiles() const;
     void cancelDownloads();
     void secureDownloads();
     void install();

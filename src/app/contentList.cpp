@@ -1,7 +1,9 @@
 #include "app/contentList.h"
 
 #include "app/dataFile.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -24,6 +26,45 @@ std::optional<std::uint64_t> declaredSize(const platform::XmlElement& file)
     return static_cast<std::uint64_t>(std::min(size, static_cast<double>(LARGEST_TOTAL)));
 }
 
+/// Whether one of the paths is a folder on the way to another. Such a list could never be put in place: a rename onto a
+/// folder fails every time, and the run's note, which the next launch takes up first, would then stand for good.
+bool blocksAnother(const std::set<std::string>& paths)
+{
+    return std::any_of(paths.begin(), paths.end(), [&paths](const std::string& path) {
+        const std::string below = path + '/';
+        const auto next = paths.lower_bound(below);
+        return next != paths.end() && next->starts_with(below);
+    });
+}
+
+/// A run notes its names as JSON text, in which bytes that are not UTF-8 become others: the note would then name files
+/// that are not there, and an install that it finishes would pass a file that it never put in place for the new one.
+bool isNotable(const std::string& name)
+{
+    const auto noted = platform::parseJson(platform::jsonText(name));
+    return noted && *noted == name;
+}
+
+/// Why the names could not be installed safely, if they could not.
+std::optional<std::string> nameFault(const std::vector<std::string>& filenames)
+{
+    const std::set names(filenames.begin(), filenames.end());
+    std::set paths(names);
+    for (const auto& name : names) {
+        // The pack's folder is what a change of language removes, and what a file of the pack may replace.
+        if (!platform::isAssetPath(name))
+            return "a file name leads out of the pack's folder";
+        if (!isNotable(name))
+            return "a file name is not UTF-8";
+        if (names.contains(contentList::temporaryFile(name)))
+            return "a file has the temporary name of " + name;
+        paths.insert(contentList::temporaryFile(name));
+    }
+    if (blocksAnother(paths))
+        return "a file stands where another needs a folder";
+    return std::nullopt;
+}
+
 }  // namespace
 
 platform::Result<contentList> contentList::parse(std::string_view text)
@@ -41,14 +82,17 @@ platform::Result<contentList> contentList::parse(std::string_view text)
         list.sizes.push_back(std::min(list.totalsize() + list.declared.back().value_or(0), LARGEST_TOTAL));
     }
 
-    const std::set names(list.filestoDownload.begin(), list.filestoDownload.end());
-    for (const auto& name : names) {
-        if (!platform::isConfined(name))
-            return platform::Failure{"a file name leads out of the storage folder"};
-        if (names.contains(temporaryFile(name)))
-            return platform::Failure{"a file has the temporary name of " + name};
-    }
+    if (const auto fault = nameFault(list.filestoDownload))
+        return platform::Failure{*fault};
     return list;
+}
+
+bool contentList::removeTemporaryFiles(const std::vector<std::string>& filenames)
+{
+    bool b_removed = true;
+    for (const auto& name : filenames)
+        b_removed = platform::files().remove(temporaryFile(name)) && b_removed;
+    return b_removed;
 }
 
 std::uint64_t contentList::largestTotal() const

@@ -17,6 +17,9 @@ struct contentList {
 
     /// Where a file of the pack lies between its download and its installation.
     static std::string temporaryFile(const std::string& filename) { return filename + "dup"; }
+    /// Those of all of the files. Each that can go goes, though another cannot, since the room that they take is the
+    /// device's; returns whether every place is clear.
+    static bool removeTemporaryFiles(const std::vector<std::string>& filenames);
 
     [[nodiscard]] std::uint64_t totalsize() const { return sizes.back(); }
     /// The most that the pack may take on the disk: a file without a declared size may be as large as any that the app

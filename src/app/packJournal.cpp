@@ -36,27 +36,32 @@ bool isDamaged(const Json& noted)
               });
 }
 
-bool removeDownloads(const Json& files)
-{
-    return std::all_of(files.begin(), files.end(), [](const Json& name) {
-        return platform::files().remove(contentList::temporaryFile(name.get<std::string>()));
-    });
-}
-
 /// A file whose download is gone has been put in place already. The renames never go back, so doing them again after
 /// a kill is safe. The rename comes first, since a disk that fails a look for the download would otherwise pass the old
 /// file for the new.
+bool putFileInPlace(const std::string& name)
+{
+    auto& files = platform::files();
+    const std::string download = contentList::temporaryFile(name);
+    if (files.rename(download, name) || !files.exists(platform::storageFile(download)))
+        return true;
+    // Where the old pack had a folder, no rename can replace it, and what it holds has no place in the new pack.
+    return files.exists(platform::storageFile(name)) && files.removeFolder(name) && files.rename(download, name);
+}
+
+bool putInPlace(const Json& files)
+{
+    return std::all_of(files.begin(), files.end(),
+                       [](const Json& entry) { return putFileInPlace(entry.get<std::string>()); });
+}
+
+/// Until the renames that are left succeed, which a later take-up tries again, the files are a mix of two packs: the
+/// packaged content serves meanwhile, rather than that mix under the old version.
 bool install(const Json& files, double version)
 {
-    const bool b_inPlace = std::all_of(files.begin(), files.end(), [](const Json& entry) {
-        const auto name = entry.get<std::string>();
-        const std::string download = contentList::temporaryFile(name);
-        return platform::files().rename(download, name) || !platform::files().exists(platform::storageFile(download));
-    });
-    if (!b_inPlace)
-        return false;
-    globalSettings::videosVersion = version;
-    return mainBase::saveData();
+    const bool b_inPlace = putInPlace(files);
+    globalSettings::videosVersion = b_inPlace ? version : 1;
+    return mainBase::saveData() && b_inPlace;
 }
 
 }  // namespace
@@ -83,8 +88,9 @@ bool packJournal::takeUp()
             return false;
     } else {
         const Json& files = noted.at("files");
-        const bool b_done = noted.at("installing").get<bool>() ? install(files, noted.at("version").get<double>())
-                                                               : removeDownloads(files);
+        const bool b_done = noted.at("installing").get<bool>()
+                                ? install(files, noted.at("version").get<double>())
+                                : contentList::removeTemporaryFiles(files.get<std::vector<std::string>>());
         if (!b_done)
             return false;
     }

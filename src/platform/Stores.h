@@ -15,7 +15,8 @@ public:
     /// An empty object for a store that is missing or corrupt.
     [[nodiscard]] virtual nlohmann::json open(const std::string& name) = 0;
 
-    /// Returns whether the properties reached the disk. A kill leaves the old store or the new one.
+    /// Returns whether the properties reached the disk. A kill leaves the old store or the new one. Properties too
+    /// large to be read back are not written.
     virtual bool flush(const std::string& name, const nlohmann::json& properties) = 0;
     /// Returns whether the store is gone; true also when there was none.
     virtual bool remove(const std::string& name) = 0;

@@ -130,17 +130,25 @@ protected:
         return Steps(downloads);
     }
 
+    /// Runs that with the update server out of reach.
+    void offline(const std::function<void()>& run)
+    {
+        const support::SilentHost unreachable(support::SilentHost::Kind::refuses);
+        const Json online = config;
+        config["orginaltheURL"] = config["theURL"] = unreachable.url("/qvoupdate/infant/");
+        run();
+        config = online;
+    }
+
     /// The next launch, offline, finds one pack or the other, and has no trace of the update.
     void expectOldOrNewOffline(const KillPoint& point)
     {
         SCOPED_TRACE((point.b_inInstall ? "install step " : "launch call ") + std::to_string(point.call));
-        const support::SilentHost unreachable(support::SilentHost::Kind::refuses);
-        const Json online = config;
-        config["orginaltheURL"] = config["theURL"] = unreachable.url("/qvoupdate/infant/");
         errors.clear();
-        EXPECT_TRUE(reachesMenu());
-        shutDown();
-        config = online;
+        offline([this] {
+            EXPECT_TRUE(reachesMenu());
+            shutDown();
+        });
 
         const auto version =
             Json::parse(support::readFile(setup.dataFolder / "stores/appinfo.json").value())["obj"]["videosVersion"];
@@ -168,6 +176,8 @@ protected:
     }
 
     Steps undisturbed{0};
+    Tree oldPack;
+    Tree newPack;
 
 private:
     [[nodiscard]] fs::path before() const { return folder.path / "before"; }
@@ -190,8 +200,6 @@ private:
     }
 
     support::Services services;
-    Tree oldPack;
-    Tree newPack;
 };
 
 TEST_F(PackUpdate, KilledBeforeAnyStepOfItsInstallIsOnTheOldPackOrTheNew)
@@ -200,6 +208,56 @@ TEST_F(PackUpdate, KilledBeforeAnyStepOfItsInstallIsOnTheOldPackOrTheNew)
     for (int step = 0; step <= undisturbed.installCalls() && !HasFailure(); ++step) {
         ASSERT_NO_FATAL_FAILURE(launchKilledAt({true, step}));
         expectOldOrNewOffline({true, step});
+    }
+}
+
+// The launch that takes up the note of a killed install may be killed too, at any of its file calls until the note is
+// gone; the one after it must still find one pack or the other.
+TEST_F(PackUpdate, KilledAgainWhileTheNextLaunchFinishesTheInstallIsOnTheOldPackOrTheNew)
+{
+    ASSERT_NO_FATAL_FAILURE(prepare(4));
+    const KillPoint halfway{true, undisturbed.installCalls() / 2};
+    ASSERT_NO_FATAL_FAILURE(launchKilledAt(halfway));
+    const fs::path killedOnce = folder.path / "killedOnce";
+    fs::copy(setup.dataFolder, killedOnce, fs::copy_options::recursive);
+    const auto left = filesBelow(killedOnce / "storage/assets");
+    const auto downloads =
+        std::count_if(left.begin(), left.end(), [](const auto& file) { return file.first.ends_with("dup"); });
+    ASSERT_GT(downloads, 0);
+    ASSERT_LT(downloads, static_cast<long>(newPack.size())) << "killed among the renames";
+
+    int takenUp = 0;  // the calls of the offline launch until it removes the note
+    offline([&] {
+        int calls = 0;
+        const FileCalls watch({setup.dataFolder}, [&, app = std::this_thread::get_id()](const FileCall& call) {
+            if (std::this_thread::get_id() != app)
+                return false;
+            if (call.path.find("/stores/packJournal") != std::string::npos)
+                takenUp = calls;
+            ++calls;
+            return false;
+        });
+        EXPECT_TRUE(reachesMenu());
+        shutDown();
+    });
+    ASSERT_EQ(installedPack(), newPack) << "the launch after the first kill finishes the install";
+    ASSERT_GT(takenUp, 0);
+
+    for (int call = 0; call <= takenUp && !HasFailure(); ++call) {
+        fs::remove_all(setup.dataFolder);
+        fs::copy(killedOnce, setup.dataFolder, fs::copy_options::recursive);
+        offline([&] {
+            runUntilKilled([&] {
+                int calls = 0;
+                const FileCalls watch({setup.dataFolder}, [&, app = std::this_thread::get_id()](const FileCall&) {
+                    if (std::this_thread::get_id() == app && calls++ == call)
+                        die();
+                    return false;
+                });
+                reachesMenu();
+            });
+        });
+        expectOldOrNewOffline({false, call});
     }
 }
 

@@ -340,6 +340,12 @@ TEST_F(ContentPack, AHostileListFetchesAndWritesNothing)
         {list(good + entry("assets/a&#10;b")), 0},
         {list(good + entry("")), 0},
         {list(entry("assets/a.bindup") + good), 0},
+        {list(good + entry("assets")), 0},
+        {list(good + entry("adImages/info_google.xml")), 0},
+        {list(entry("assets/x") + entry("assets/x/y")), 0},
+        {list(entry("assets/x/y") + entry("assets/x")), 0},
+        {list(entry("assets/a.bindup/c") + good), 0},
+        {list(good + "<file><size>1</size><filename>assets/\xff.bin</filename></file>"), 0},
         {list(good, "Infinity"), 0},
         {list(good, "1e999"), 0},
         {list(good, "soon"), 0},
@@ -423,6 +429,21 @@ TEST_F(ContentPack, AFailedWriteLeavesNoDownloadBehind)
     expectInstalled(threeFiles);
 }
 
+TEST_F(ContentPack, ADownloadThatCannotBeRemovedKeepsNoOtherBehind)
+{
+    publish(threeFiles);
+    services.cutAfter("b.bin", 299);
+    startBare();
+    const fs::path cut = setup.dataFolder / "storage/assets/deep/b.bindup";
+    faults.refuses = [cut](const std::string& path) { return path == "assets/a.bindup" && fs::exists(cut); };
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_THAT(packFiles(), ElementsAre("a.bindup"));
+    faults = {};
+    services.behave();
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(threeFiles);
+}
+
 // A disk that refuses everything from some moment on leaves what a kill at that moment leaves.
 TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsIt)
 {
@@ -450,19 +471,76 @@ TEST_F(ContentPack, WhereverTheDiskFailsNoFileIsHalfInstalledAndTheNextRunMendsI
     expectInstalled(threeFiles);
 }
 
-// Once the first file is in place, the downloads are the only copy of the rest of the pack.
+// Once the first file is in place, the downloads are the only copy of the rest of the pack; meanwhile the files are a
+// mix of two packs, which must not pass for the old one.
 TEST_F(ContentPack, AnInstallThatFailsIsFinishedByTheNextRunWithoutDownloadingAgain)
 {
     publish(threeFiles);
     startBare();
+    for (const auto& file : threeFiles)
+        putStored(file.first, "old");
+    settings::videosVersion = 1.5;
     faults.refuses = [](const std::string& path) { return path == "assets/deep/b.bin"; };
     EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
-    EXPECT_EQ(settings::videosVersion, 1);
+    EXPECT_EQ(stored("assets/a.bin"), threeFiles.front().second);
+    EXPECT_EQ(settings::videosVersion, 1) << "the packaged content serves";
+    EXPECT_EQ(record()["videosVersion"], 1);
     faults = {};
     EXPECT_EQ(runCheck(), checkUpdate::DONE);
     EXPECT_EQ(record()["videosVersion"], 2);
     expectInstalled(threeFiles);
     EXPECT_EQ(services.received(".bin").size(), threeFiles.size());
+}
+
+// A pack may put a file where the one before it had a folder, whose files the new pack then no longer has.
+TEST_F(ContentPack, AFileTakesThePlaceOfAFolderOfTheOldPack)
+{
+    const Pack pack{{"assets/deep", "a file now"}};
+    publish(pack);
+    startBare();
+    putStored("assets/deep/b.bin", "old");
+    settings::videosVersion = 1.5;
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    expectInstalled(pack);
+    EXPECT_EQ(record()["videosVersion"], 2);
+}
+
+// The place of a download may be a folder of the old pack, which no removal of a download can clear.
+TEST_F(ContentPack, APackWhoseDownloadHasNoPlaceLeavesTheNextToCome)
+{
+    publish({{"assets/a.bin", "new"}});
+    startBare();
+    putStored("assets/a.bindup/old.bin", "old");
+    settings::videosVersion = 1.5;
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_EQ(settings::videosVersion, 1.5);
+    EXPECT_EQ(stored("assets/a.bindup/old.bin"), "old");
+
+    const Pack next{{"assets/b.bin", "next"}};
+    publish(next, "3");
+    EXPECT_EQ(runCheck(), checkUpdate::DONE);
+    EXPECT_EQ(stored("assets/b.bin"), "next");
+    EXPECT_EQ(settings::videosVersion, 3);
+}
+
+// Names that the list's markup gives and the note writes out at length: each element's quotes become "&quot;".
+TEST_F(ContentPack, AListWhoseNoteCouldNotBeReadBackIsNotFetched)
+{
+    const std::string element = "<b a='" + std::string(40, '"') + "'/>";
+    std::string entries;
+    for (int file = 0; file < 1300; ++file) {
+        std::string name = "assets/" + std::to_string(file);
+        for (int repeat = 0; repeat < 15; ++repeat)
+            name += element;
+        entries += entry(name);
+    }
+    services.answerWith("\" />", "x");
+    publishList(list(entries));
+    startBare();
+    faults.freeSpace = 1U << 30U;
+    EXPECT_EQ(runCheck(), checkUpdate::INCOMPLETE);
+    EXPECT_FALSE(fs::exists(setup.dataFolder / "stores/packJournal.json"));
+    EXPECT_THAT(packFiles(), IsEmpty());
 }
 
 TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
@@ -490,7 +568,7 @@ TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 
 TEST(ContentList, WithoutDeclaredSizesEveryFileCountsTheSame)
 {
-    const auto parsed = app::contentList::parse(list(entry("a", "many") + entry("b", "-5")));
+    const auto parsed = app::contentList::parse(list(entry("assets/a", "many") + entry("assets/b", "-5")));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->totalsize(), 0U);
     EXPECT_EQ(parsed->fractionDone(1, 0.5), 0.75);

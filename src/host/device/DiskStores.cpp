@@ -43,9 +43,11 @@ nlohmann::json DiskStores::open(const std::string& name)
     return nlohmann::json::object();
 }
 
+/// A store that `open` would take for corrupt is not written: the one before it is kept, and the caller told.
 bool DiskStores::flush(const std::string& name, const nlohmann::json& properties)
 {
-    return disk::replace(fileOf(name), platform::jsonText(properties));
+    const std::string text = platform::jsonText(properties);
+    return text.size() <= platform::largestJson && disk::replace(fileOf(name), text);
 }
 
 bool DiskStores::remove(const std::string& name)
