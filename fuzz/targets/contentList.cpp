@@ -33,8 +33,10 @@ void fuzz::tryInput(const std::string& input)
     const auto listener = check->listen(app::checkUpdate::FINISHED, [&reports](stage::Event&) { ++reports; });
     rig->run(1ms);
     require(reports == 1, "the update reports once");
+    // The note that keeps an install whole is a store, beside the settings record.
     for (const auto& entry : std::filesystem::directory_iterator(rig.folder.path))
-        require(entry.path().filename() == "storage", "a pack stays in the storage folder");
+        require(entry.path().filename() == "storage" || entry.path().filename() == "stores",
+                "a pack stays in the storage folder");
     if (app::globalSettings::videosVersion != 1)
         checkInstalled(*app::contentList::parse(input), rig.folder.path);
 
