@@ -212,3 +212,10 @@ def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, link
         samples, _, _, frames = sentence(voice, phonemes, length_scale, np.maximum(np.diff(heard), 0).astype(np.float32))
     found = phones(symbols, widths, np.array(frames, float) * voice.hop)
     return samples, found, voice.speaker.config.sample_rate
+
+
+def syllables(model_path, text):
+    """How many syllables the voice says in a text: its vowels, a diphthong as one."""
+    symbols = spoken_as_one(load(model_path).speaker, text)
+    found = phones(symbols, [1] * len(symbols), np.zeros(len(symbols)))
+    return sum(kind(phone.name[0]) == "vowel" for phone in found)

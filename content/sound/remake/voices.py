@@ -49,3 +49,7 @@ def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, lin
         file.setframerate(rate)
         file.writeframes((np.clip(samples, -1, 1) * 32767).astype(np.int16).tobytes())
     return phones
+
+
+def syllables(voice, text):
+    return neural.syllables(voice.model, respell(voice, text))
