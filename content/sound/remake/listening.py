@@ -3,8 +3,8 @@
 import re
 from functools import lru_cache
 
-# The listener whose figures the targets are set for, and a second, smaller one of the same family, decoded the same way.
-# A change to the voices counts when both hear it better.
+# The listener whose figures the targets are set for, and a second, smaller one of the same family, decoded the same
+# way. A change to the voices counts when both hear it better.
 LISTENER = "openai/whisper-small"
 LISTENERS = (LISTENER, "openai/whisper-base")
 LISTENER_RATE = 16000  # Hz

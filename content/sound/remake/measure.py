@@ -31,7 +31,9 @@ PITCH_TOLERANCE = 25  # cents
 LOUDNESS_TOLERANCE = 1  # dB
 HIGHEST_PEAK = -0.5  # dB
 MOST_WORD_ERRORS = {"lines": 0.10, "songs": 0.35}  # of the words said, for each character, as LISTENER hears them
-FEWEST_LONE_WORDS = 0  # of each character's lines of one word, heard rightly by LISTENER
+# Of each character's 39 lines of one word, how many LISTENER is to hear rightly: what the recordings have come to,
+# so that no change loses one unseen, on the way to 36
+FEWEST_LONE_WORDS = 25
 # How much longer or shorter than the voice's pace says a line may be: the pace of each character's lines, fitted as
 # so long for the line, for each syllable and for each pause in its text.
 PACE_RANGE = (0.6, 1.5)
@@ -147,8 +149,9 @@ def check_cleanliness(folder, entries):
     for character, kind, chosen in voiced(entries):
         loudest = max(chosen, key=lambda name: found[name][0])
         louder = sum(found[name][0] > MOST_SIBILANCE for name in chosen)
-        yield louder == 0, f"{character} {kind}: sibilants against vowels {median(found[name][0] for name in chosen):.1f} " \
-                           f"dB in the middle, {found[loudest][0]:.1f} at most ({loudest}), {louder} above {MOST_SIBILANCE}"
+        middle = median(found[name][0] for name in chosen)
+        yield louder == 0, f"{character} {kind}: sibilants against vowels {middle:.1f} dB in the middle, " \
+                           f"{found[loudest][0]:.1f} at most ({loudest}), {louder} above {MOST_SIBILANCE}"
         if kind != "lines":
             continue
         quietest = min(chosen, key=lambda name: found[name][1])
