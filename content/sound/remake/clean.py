@@ -113,10 +113,14 @@ RELEASE_STEP = 0.01  # s
 
 
 def died_away(samples):
-    """The sample from which on no 10 ms is within DIED_AWAY of the loudest 50 ms: where the last sound has gone."""
-    squares = np.asarray(samples, np.float64) ** 2
-    loudest = np.convolve(squares, np.ones(count(TAIL)), "valid").max() / count(TAIL)
-    step = count(RELEASE_STEP)
-    blocks = [squares[start:start + step].mean() for start in range(0, len(squares), step)]
-    loud = [place for place, power in enumerate(blocks) if power > loudest * 10 ** (-DIED_AWAY / 10)]
-    return min(len(squares), (loud[-1] + 1) * step)
+    """The sample from which on no 10 ms is within DIED_AWAY of the loudest 50 ms: where the last sound has gone.
+
+    Its sums are running sums, added one after the other, so that they round alike on any processor."""
+    sums = np.concatenate([[0.0], np.cumsum(np.asarray(samples, np.float64) ** 2)])
+    window, step = count(TAIL), count(RELEASE_STEP)
+    loudest = (sums[window:] - sums[:-window]).max() / window
+    starts = np.arange(0, len(samples), step)
+    ends = np.minimum(starts + step, len(samples))
+    blocks = (sums[ends] - sums[starts]) / (ends - starts)
+    loud = np.flatnonzero(blocks > loudest * 10 ** (-DIED_AWAY / 10))
+    return min(len(samples), int(loud[-1] + 1) * step)
