@@ -66,6 +66,7 @@ AUDIO_PYTHON = $(AUDIO_VENV)/bin/python3
 
 audio: audio-packages
 	$(AUDIO_PYTHON) -m content.sound.remake $(ARGS)
+	$(AUDIO_PYTHON) -m content.sound.remake.contact
 	$(AUDIO_PYTHON) -m content.sound.remake.measure
 
 audio-check: audio-packages

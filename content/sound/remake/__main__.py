@@ -23,7 +23,8 @@ MUSIC_KILOBITS = 64
 
 
 def record_effect(effect, name, scratch):
-    return {"frames": encode(name, make_effect(effect, scratch), EFFECT_LOUDNESS, MUSIC_KILOBITS, scratch)}
+    made = make_effect(effect, scratch)
+    return {"frames": encode(name, made, EFFECT_LOUDNESS, MUSIC_KILOBITS, scratch, voiced=False)}
 
 
 def record_line(voice, text, name, scratch):

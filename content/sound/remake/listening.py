@@ -3,7 +3,10 @@
 import re
 from functools import lru_cache
 
+# The listener whose figures the targets are set for, and a second, smaller one of the same family, decoded the same
+# way. A change to the voices counts when both hear it better.
 LISTENER = "openai/whisper-small"
+LISTENERS = (LISTENER, "openai/whisper-base")
 LISTENER_RATE = 16000  # Hz
 LONGEST = 30  # seconds that the listener hears at once
 # Decoding again at a higher temperature when a transcript compresses too well (the listener repeating itself) or
@@ -82,8 +85,8 @@ def errors(said, heard):
     return table[-1][-1]
 
 
-@lru_cache(maxsize=None)
-def listener():
+@lru_cache(maxsize=1)
+def listener(name=LISTENER):
     import torch
     from transformers import WhisperForConditionalGeneration, WhisperProcessor, logging
 
@@ -91,7 +94,7 @@ def listener():
 
     torch.set_num_threads(worker_count())  # the machine is shared, and more threads than cores only wait
     logging.set_verbosity_error()  # it warns of each bound on what it may write, which is set on purpose
-    return WhisperProcessor.from_pretrained(LISTENER), WhisperForConditionalGeneration.from_pretrained(LISTENER)
+    return WhisperProcessor.from_pretrained(name), WhisperForConditionalGeneration.from_pretrained(name)
 
 
 def at_listening_rate(samples, rate):
@@ -102,13 +105,13 @@ def at_listening_rate(samples, rate):
     return np.clip(np.interp(times, np.arange(len(samples)), samples), -1, 1).astype(np.float32)
 
 
-def hear(clip):
+def hear(clip, name=LISTENER):
     """What the listener writes down of a clip at its rate, decoded as the recogniser's authors decode: greedily, and
     again at rising temperatures while what it wrote repeats itself or is unlikely, and window by window through a
     clip longer than its 30 seconds."""
     import torch
 
-    processor, model = listener()
+    processor, model = listener(name)
     whole = len(clip) > LONGEST * LISTENER_RATE
     features = processor(clip, sampling_rate=LISTENER_RATE, return_tensors="pt", return_attention_mask=True,
                          **({"truncation": False, "padding": "longest"} if whole else {}))
@@ -120,6 +123,6 @@ def hear(clip):
     return processor.batch_decode(tokens, skip_special_tokens=True)[0].strip()
 
 
-def transcribe(recordings, rate):
-    """What the listener writes down of each of a list of mono recordings at a rate."""
-    return [hear(at_listening_rate(samples, rate)) for samples in recordings]
+def transcribe(recordings, rate, name=LISTENER):
+    """What a listener writes down of each of a list of mono recordings at a rate."""
+    return [hear(at_listening_rate(samples, rate), name) for samples in recordings]

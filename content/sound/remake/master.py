@@ -30,10 +30,17 @@ def decode(name, scratch, folder=RECORDINGS):
     return read(scratch / "decoded.wav")
 
 
-def encode(name, samples, loudness, kilobits, scratch):
-    """Writes the recording, and returns its length in frames."""
-    for _ in ("roughly", "making up what the limiter took"):
+def encode(name, samples, loudness, kilobits, scratch, voiced=True):
+    """Writes the recording, and returns its length in frames. A voice's sibilants are turned down where they would
+    be louder than its vowels: on a small speaker they hiss."""
+    from .clean import de_ess  # which needs numpy, and what reads the recordings' timings does not
+
+    # Each pass makes up what the one before took. The de-esser follows the limiter, which turns the loudest vowels
+    # down and leaves a sibilant as it was, and the last pass makes up what the de-esser took.
+    passes = 3 if voiced else 2
+    for left in reversed(range(passes)):
         samples = limit(at_loudness(samples, loudness))
+        samples = de_ess(samples) if voiced and left else samples
     recording(name).parent.mkdir(parents=True, exist_ok=True)
     run("lame", "--quiet", "-t", "-q", 0, "--scale", 1, "-b", kilobits, "--resample", RATE / 1000,
         write(scratch / "master.wav", samples), recording(name))

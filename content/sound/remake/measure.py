@@ -11,22 +11,33 @@ from functools import partial
 from pathlib import Path
 from statistics import mean, median
 
+import numpy as np
+
 from content.words import CHARACTERS
 
 from .. import RECORDINGS
 from ..songs import SCORES
-from .listening import errors, transcribe, words
+from .clean import MOST_SIBILANCE, QUIETEST_TAIL, sibilance, sounding_length, tail
+from .listening import LISTENER, LISTENERS, errors, transcribe, words
 from .master import CODEC_DELAY, EFFECT_LOUDNESS, VOICE_LOUDNESS, decode
 from .naturalness import opinion
 from .phrase import VOWEL, hertz
 from .samples import RATE, loudness, peak, praat, write
-from .voices import VOICES
+from .speech import CRIES
+from .voices import VOICES, respell, syllables
 from .workers import in_parallel
 
 PITCH_TOLERANCE = 25  # cents
 LOUDNESS_TOLERANCE = 1  # dB
 HIGHEST_PEAK = -0.5  # dB
-MOST_WORD_ERRORS = {"lines": 0.10, "songs": 0.35}  # of the words said, for each character
+MOST_WORD_ERRORS = {"lines": 0.10, "songs": 0.35}  # of the words said, for each character, as LISTENER hears them
+# Of each character's 39 lines of one word, how many LISTENER is to hear rightly: what the recordings have come to,
+# so that no change loses one unseen, on the way to 36
+FEWEST_LONE_WORDS = 25
+# How much longer or shorter than the voice's pace says a line may be: the pace of each character's lines, fitted as
+# so long for the line, for each syllable and for each pause in its text.
+PACE_RANGE = (0.6, 1.5)
+HEARD = Path(__file__).parents[3] / "build" / "audio-heard.json"  # what each listener wrote, for comparing remakes
 WORST_SHOWN = 5
 SEARCHED = 2 ** 0.5  # each way from a note, for its pitch
 
@@ -85,17 +96,81 @@ def voiced(entries):
             yield character, kind, [name for name in entries if name.startswith(f"{character}/{kind}/")]
 
 
+def is_lone_word(text):
+    return len(text.split()) == 1
+
+
 def check_words(folder, entries):
-    for character, kind, names in voiced(entries):
-        said = [words(entries[name]["text"]) for name in names]
-        found = transcribe(in_parallel(partial(decode, folder=folder), names).values(), RATE)
-        wrong = [errors(words_said, words(heard)) for words_said, heard in zip(said, found)]
-        rate = sum(wrong) / sum(map(len, said))
-        yield rate <= MOST_WORD_ERRORS[kind], f"{character} {kind}: {rate:.1%} of {sum(map(len, said))} words " \
-                                              f"misheard, at most {MOST_WORD_ERRORS[kind]:.0%}"
-        worst = sorted(range(len(names)), key=lambda place: wrong[place] / len(said[place]), reverse=True)
-        for place in (place for place in worst[:WORST_SHOWN] if wrong[place]):
-            yield True, f"    {names[place]}: said {entries[names[place]]['text']!r}, heard {found[place]!r}"
+    """For each listener, how many of the words of each character's lines and songs it mishears, and how many of the
+    lines of one word it hears rightly. Only LISTENER's figures can fail; the others' are beside them."""
+    names = [name for _, _, names in voiced(entries) for name in names]
+    clips = in_parallel(partial(decode, folder=folder), names)
+    heard = {}
+    for listener in LISTENERS:
+        heard[listener] = dict(zip(names, transcribe([clips[name] for name in names], RATE, listener)))
+        for character, kind, chosen in voiced(entries):
+            said = [words(entries[name]["text"]) for name in chosen]
+            found = [heard[listener][name] for name in chosen]
+            wrong = [errors(words_said, words(written)) for words_said, written in zip(said, found)]
+            rate = sum(wrong) / sum(map(len, said))
+            judged = listener == LISTENER
+            yield not judged or rate <= MOST_WORD_ERRORS[kind], \
+                f"{listener} {character} {kind}: {rate:.1%} of {sum(map(len, said))} words misheard" + \
+                (f", at most {MOST_WORD_ERRORS[kind]:.0%}" if judged else "")
+            lone = [place for place, name in enumerate(chosen) if is_lone_word(entries[name]["text"])]
+            if lone:
+                right = sum(not wrong[place] for place in lone)
+                yield not judged or right >= FEWEST_LONE_WORDS, \
+                    f"{listener} {character} lone words: {right} of {len(lone)} heard rightly; misheard " + \
+                    ", ".join(f"{entries[chosen[place]]['text']} as {found[place]!r}" for place in lone if wrong[place])
+            worst = sorted(range(len(chosen)), key=lambda place: wrong[place] / len(said[place]), reverse=True)
+            for place in (place for place in worst[:WORST_SHOWN] if wrong[place]):
+                yield True, f"    {chosen[place]}: said {entries[chosen[place]]['text']!r}, heard {found[place]!r}"
+    if folder == RECORDINGS:
+        HEARD.parent.mkdir(exist_ok=True)
+        HEARD.write_text(json.dumps(heard, indent=1) + "\n")
+
+
+def cleanliness(folder, name, scratch):
+    samples = decode(name, scratch, folder)
+    return sibilance(samples), tail(samples), sounding_length(samples)
+
+
+def pauses(character, text):
+    """The breaks between sentences and at commas that a text asks for, as the voice is given it."""
+    return len(re.findall(r"[.,!?;:](?=\s)", respell(VOICES[character], text)))
+
+
+def check_cleanliness(folder, entries):
+    """The sibilants against the vowels in every line and song; how far each line dies away at its end; and each
+    line's length against the pace of the character's other lines. The short cries keep the length of their tune."""
+    names = [name for _, _, names in voiced(entries) for name in names]
+    found = in_parallel(partial(cleanliness, folder), names)
+    for character, kind, chosen in voiced(entries):
+        loudest = max(chosen, key=lambda name: found[name][0])
+        louder = sum(found[name][0] > MOST_SIBILANCE for name in chosen)
+        middle = median(found[name][0] for name in chosen)
+        yield louder == 0, f"{character} {kind}: sibilants against vowels {middle:.1f} dB in the middle, " \
+                           f"{found[loudest][0]:.1f} at most ({loudest}), {louder} above {MOST_SIBILANCE}"
+        if kind != "lines":
+            continue
+        quietest = min(chosen, key=lambda name: found[name][1])
+        loud_tails = [name for name in chosen if found[name][1] < QUIETEST_TAIL]
+        yield not loud_tails, f"{character} lines: {len(loud_tails)} end less than {QUIETEST_TAIL} dB below their " \
+                              f"loudest; the least {found[quietest][1]:.1f} dB ({quietest})"
+        timed = [name for name in chosen if entries[name]["text"] not in CRIES]
+        counts = [(1, syllables(VOICES[character], entries[name]["text"]), pauses(character, entries[name]["text"]))
+                  for name in timed]
+        lengths = [found[name][2] for name in timed]
+        pace, *_ = np.linalg.lstsq(np.array(counts, float), np.array(lengths), rcond=None)
+        ratios = {name: length / float(np.dot(pace, each)) for name, each, length in zip(timed, counts, lengths)}
+        off = [name for name, ratio in ratios.items() if not PACE_RANGE[0] <= ratio <= PACE_RANGE[1]]
+        slowest, quickest = max(ratios, key=ratios.get), min(ratios, key=ratios.get)
+        yield not off, f"{character} lines: {pace[0]:.2f} s and {pace[1]:.2f} s a syllable and {pace[2]:.2f} s a " \
+                       f"pause; {len(off)} outside {PACE_RANGE[0]} to {PACE_RANGE[1]} times that; longest " \
+                       f"{ratios[slowest]:.2f} ({slowest}), shortest {ratios[quickest]:.2f} ({quickest})"
+        for name in off:
+            yield False, f"    {name}: {entries[name]['text']!r}, {found[name][2]:.2f} s, {ratios[name]:.2f} times"
 
 
 def check_naturalness(folder, entries):
@@ -113,7 +188,7 @@ def main(arguments):
     folder = Path(arguments[0]) if arguments else RECORDINGS
     entries = json.loads((folder / "index.json").read_text())
     passed = True
-    for check in (check_levels, check_pitch, check_words, check_naturalness):
+    for check in (check_levels, check_cleanliness, check_pitch, check_words, check_naturalness):
         for good, figures in check(folder, entries):
             print("ok  " if good else "FAIL", figures, flush=True)
             passed &= good

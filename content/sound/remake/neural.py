@@ -84,6 +84,55 @@ def given_lengths(model):
     return rewrite
 
 
+# Onnxruntime computes these with kernels chosen by the processor's instruction set, which round differently; in
+# double precision they are computed by code that is the same on any processor.
+# Erf has no kernel for doubles, so it is written out as Abramowitz and Stegun's formula 7.1.26, whose error is at
+# most 1.5e-7, some two units in the last place of a float.
+CHOSEN_BY_PROCESSOR = {"Softmax", "Exp", "Tanh", "Sigmoid", "Erf"}
+ERF_P = 0.3275911
+ERF_A = (1.061405429, -1.453152027, 1.421413741, -0.284496736, 0.254829592)
+
+
+def erf_nodes(name, x, output):
+    """Nodes that compute erf(x) of doubles."""
+    def constant(value):
+        return numpy_helper.from_array(np.array(value, np.float64))
+    nodes, step = [], iter(range(100))
+
+    def node(op, *inputs, **attributes):
+        out = f"{name}/erf_{next(step)}"
+        nodes.append(helper.make_node(op, list(inputs), [out], **attributes))
+        return out
+
+    def const(value):
+        return node("Constant", value=constant(value))
+    size = node("Abs", x)
+    t = node("Div", const(1.0), node("Add", const(1.0), node("Mul", const(ERF_P), size)))
+    poly = const(ERF_A[0])
+    for a in ERF_A[1:]:
+        poly = node("Add", node("Mul", poly, t), const(a))
+    falls = node("Exp", node("Neg", node("Mul", size, size)))
+    positive = node("Sub", const(1.0), node("Mul", node("Mul", poly, t), falls))
+    nodes.append(helper.make_node("Mul", [node("Sign", x), positive], [output]))
+    return nodes
+
+
+def in_double(model):
+    """Computes each operation of CHOSEN_BY_PROCESSOR on doubles, and rounds its result back to floats."""
+    def rewrite(node):
+        if node.op_type not in CHOSEN_BY_PROCESSOR:
+            return None
+        wide_in, wide_out = f"{node.name}/double_in", f"{node.name}/double_out"
+        if node.op_type == "Erf":
+            wide = erf_nodes(node.name, wide_in, wide_out)
+        else:
+            wide = [helper.make_node(node.op_type, [wide_in], [wide_out], name=f"{node.name}/double")]
+            wide[0].attribute.extend(node.attribute)
+        return [helper.make_node("Cast", [node.input[0]], [wide_in], to=onnx.TensorProto.DOUBLE), *wide,
+                helper.make_node("Cast", [wide_out], list(node.output), to=onnx.TensorProto.FLOAT)]
+    return rewrite
+
+
 class Voice(NamedTuple):
     speaker: PiperVoice  # which turns text into phonemes
     session: onnxruntime.InferenceSession
@@ -99,7 +148,7 @@ def load(model_path):
     onnx_file = hf_hub_download(REPOSITORY, f"{model_path}.onnx", revision=REVISION)
     config_file = hf_hub_download(REPOSITORY, f"{model_path}.onnx.json", revision=REVISION)
     model = onnx.load(onnx_file)
-    rewrite(model, [frozen_noise(model), given_lengths(model)])
+    rewrite(model, [frozen_noise(model), given_lengths(model), in_double(model)])
     options = onnxruntime.SessionOptions()
     options.intra_op_num_threads = options.inter_op_num_threads = 1
     session = onnxruntime.InferenceSession(model.SerializeToString(), options, providers=["CPUExecutionProvider"])
@@ -212,3 +261,10 @@ def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, link
         samples, _, _, frames = sentence(voice, phonemes, length_scale, np.maximum(np.diff(heard), 0).astype(np.float32))
     found = phones(symbols, widths, np.array(frames, float) * voice.hop)
     return samples, found, voice.speaker.config.sample_rate
+
+
+def syllables(model_path, text):
+    """How many syllables the voice says in a text: its vowels, a diphthong as one."""
+    symbols = spoken_as_one(load(model_path).speaker, text)
+    found = phones(symbols, [1] * len(symbols), np.zeros(len(symbols)))
+    return sum(kind(phone.name[0]) == "vowel" for phone in found)

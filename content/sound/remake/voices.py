@@ -20,20 +20,27 @@ class Voice:
     formant_ratio: float  # above 1, a smaller creature
     transposition: int  # semitones from the written score
     respellings: dict  # words that the synthesiser would get wrong, or that this character says its own way
+    carrier: str = None  # a phrase at whose end a lone word is said, and cut from, where that is heard better
+    # Lines that the voice would rush: for each, what it is given to say and how many times slower. Read as a word
+    # repeated, the giggle came out at six syllables a second.
+    slower: dict = None
 
 
 RESPELLINGS = {"yo-yo": "yo yo"}
 
 VOICES = {
-    "wobbet": Voice("en/en_US/ljspeech/medium/en_US-ljspeech-medium", 2, 1.0, 0, RESPELLINGS | {"z": "zee"}),
-    "tazzle": Voice("en/en_GB/cori/high/en_GB-cori-high", 1, 1.0, 0, RESPELLINGS | {"z": "zed"}),
+    "wobbet": Voice("en/en_US/ljspeech/medium/en_US-ljspeech-medium", 2, 1.0, 0, RESPELLINGS | {"z": "zee"},
+                    "I said {}", {"Hee hee hee hee hee!": ("Hee, hee, hee, hee, hee!", 1.3)}),
+    "tazzle": Voice("en/en_GB/cori/high/en_GB-cori-high", 1, 1.0, 0, RESPELLINGS | {"z": "zed"},
+                    slower={"Hee hee hee hee hee!": ("Hee hee hee hee hee!", 1.6)}),
 }
 
 
 def respell(voice, text):
-    # A comma keeps a letter's name apart from the next word, and the letter A is not the article.
+    # A comma keeps a letter's name apart from the next word, and the letter A is not the article. Written as phonemes,
+    # the letter would lose the pauses after it.
     text = re.sub(r"\b([A-Z]) is for", r"\1, is for", text)
-    text = re.sub(r"\bA(?=[.,]|$)", "[[ˈeɪ]]", text)
+    text = re.sub(r"\bA(?=[.,]|$)", "Eigh", text)
     return re.sub(r"[\w'-]+", lambda word: voice.respellings.get(word[0].lower(), word[0]), text)
 
 
@@ -49,3 +56,7 @@ def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, lin
         file.setframerate(rate)
         file.writeframes((np.clip(samples, -1, 1) * 32767).astype(np.int16).tobytes())
     return phones
+
+
+def syllables(voice, text):
+    return neural.syllables(voice.model, respell(voice, text))
