@@ -32,7 +32,8 @@ bool isDamaged(const Json& noted)
     const auto& files = noted.at("files");
     return !files.is_array() || !noted.at("version").is_number() || !noted.at("installing").is_boolean()
            || !std::all_of(files.begin(), files.end(), [](const Json& name) {
-                  return name.is_string() && platform::isConfined(name.get<std::string>());
+                  // The rule that every list's names pass, so that no note can name a file that a pack could not.
+                  return name.is_string() && platform::isAssetPath(name.get<std::string>());
               });
 }
 

@@ -547,6 +547,7 @@ TEST_F(ContentPack, ANoteOfAnInstallThatTheAppDidNotWriteSetsThePackAside)
 {
     const std::vector<Json> notes{
         {{"version", 3}, {"files", {"../../outside"}}, {"installing", true}},
+        {{"version", 3}, {"files", {"adImages/info_google.xml"}}, {"installing", true}},
         {{"version", 3}, {"files", {"assets/a.bin"}}},
     };
     services.failWith("assets.xml", 500);
