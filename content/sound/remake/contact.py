@@ -1,8 +1,8 @@
 """python3 -m content.sound.remake.contact [FOLDER] draws the spectrograms of every lone word on one sheet.
 
-Each panel is one character's row of words, each word in a slot of its own and in the order of LONE_WORDS_SHEET's
-caption; the rows go Wobbet, Tazzle, Wobbet, Tazzle and on. A word's first consonant shows as a burst or a hiss
-before its vowel's harmonics, or as a voiced stretch lower than the vowel.
+Each panel is one character's row of words, each word in a slot of its own with its name and the character's
+initial above it; the rows go Wobbet, Tazzle, Wobbet, Tazzle and on, from 0 to 11 kHz. A word's first consonant
+shows as a burst or a hiss before its vowel's harmonics, or as a voiced stretch lower than the vowel.
 """
 
 import json
@@ -20,7 +20,9 @@ from .samples import RATE, count, run
 SHEET = Path(__file__).parents[1] / "lone-words.png"
 SLOT = 1.2  # s for each word
 ROW = 13  # words in a row
-PIXELS_PER_SECOND = 120
+PIXELS_PER_SECOND = 200  # some 5 ms a pixel, so that a consonant's burst shows
+PANEL = 257  # pixels high: sox draws one more than a power of two fastest
+LABEL = 22  # pixels above each panel for its words' names
 
 
 def lone_words(entries):
@@ -28,6 +30,20 @@ def lone_words(entries):
     return {character: sorted((name for name in entries if name.startswith(f"{character}/lines/")
                                and len(entries[name]["text"].split()) == 1), key=lambda name: name.split("/")[-1])
             for character in CHARACTERS}
+
+
+def label(sheet, rows, entries):
+    """Writes each word's name above its slot, on a strip above each panel."""
+    width = round(SLOT * PIXELS_PER_SECOND)
+    crops = []
+    for place, row in enumerate(rows):
+        crops += ["(", sheet, "-crop", f"{width * ROW}x{PANEL}+0+{place * PANEL}", "+repage", "-gravity", "north",
+                  "-background", "black", "-splice", f"0x{LABEL}", "-gravity", "northwest", "-fill", "white",
+                  "-font", "DejaVu-Sans", "-pointsize", 15]
+        for slot, name in enumerate(row):
+            crops += ["-annotate", f"+{slot * width + 4}+3", f"{name[0].upper()}: {entries[name]['text'].rstrip('!')}"]
+        crops += [")"]
+    run("convert", *crops, "-append", sheet)
 
 
 def main(arguments):
@@ -48,11 +64,10 @@ def main(arguments):
                 samples += said + [0.0] * (slot - len(said))
             channels.append(samples + [0.0] * (slot * ROW - len(samples)))
         interleaved = array("f", (channel[place] for place in range(slot * ROW) for channel in channels))
-        caption = " / ".join(" ".join(entries[name]["text"].rstrip("!") for name in row) for row in rows[::2])
         run("sox", "-R", "-t", "f32", "-r", RATE, "-c", len(channels), "-", "-n", "spectrogram",
-            "-x", round(ROW * SLOT * PIXELS_PER_SECOND), "-d", ROW * SLOT, "-Y", 1600, "-z", 90, "-h",
-            "-t", "Lone words: each row Wobbet, then Tazzle", "-c", caption,
+            "-x", round(ROW * SLOT * PIXELS_PER_SECOND), "-d", ROW * SLOT, "-y", PANEL, "-z", 90, "-h", "-r",
             "-o", SHEET, data=interleaved.tobytes())
+    label(SHEET, rows, entries)
     print(f"Drew {sum(map(len, rows))} words on {SHEET}")
 
 

@@ -15,7 +15,7 @@ from piper.const import BOS, EOS, PAD
 
 REPOSITORY = "rhasspy/piper-voices"
 REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"  # the models' bytes are part of the recordings' recipe
-NOISE_SEED = 20261230
+NOISE_SEED = 20261230  # of the first take; each later take's noise has the next seed
 LONGEST_ID = 15  # frames, some 0.17 s; in a sentence the voices hold none of the model's ids for more than 12
 NOISE_SHAPE = (1, 192, 4096)  # wider than any model's channels and longer than any phrase, in frames
 PAUSES = set(" .,!?;:-—…\"'()^$")
@@ -43,15 +43,21 @@ def rewrite(model, rewrites):
         model.graph.node.extend(next((found for found in (rewrite(node) for rewrite in rewrites) if found), [node]))
 
 
+@lru_cache(maxsize=8)
+def noise(take):
+    """The fixed noise of a take: the same text and take always give the same samples."""
+    return np.random.default_rng(NOISE_SEED + take).standard_normal(NOISE_SHAPE, dtype=np.float32)
+
+
 def frozen_noise(model):
-    """Slices of one fixed tensor, in place of the model's random noise.
+    """Slices of a fixed tensor, given as an input, in place of the model's random noise.
 
     Onnxruntime's generator moves on at every call, so the same text would sound a little different depending on
-    what was said before it. With fixed noise a text always gives the same samples.
+    what was said before it. With fixed noise a text always gives the same samples, and another tensor gives another
+    take of it, as a speaker says a line again.
     """
-    noise = np.random.default_rng(NOISE_SEED).standard_normal(NOISE_SHAPE, dtype=np.float32)
-    model.graph.initializer.extend([numpy_helper.from_array(noise, "frozen_noise"),
-                                    numpy_helper.from_array(np.zeros(3, np.int64), "frozen_noise_start")])
+    model.graph.input.append(helper.make_tensor_value_info("frozen_noise", onnx.TensorProto.FLOAT, NOISE_SHAPE))
+    model.graph.initializer.append(numpy_helper.from_array(np.zeros(3, np.int64), "frozen_noise_start"))
 
     def rewrite(node):
         if node.op_type != "RandomNormalLike":
@@ -197,7 +203,7 @@ def phones(symbols, widths, lengths):
     return found
 
 
-def sentence(voice, phonemes, length_scale, lengths=None):
+def sentence(voice, phonemes, length_scale, lengths=None, take=0):
     """The samples of one sentence, each phoneme's symbol, and the frames of each of the model's ids."""
     speaker = voice.speaker
     pad = speaker.config.phoneme_id_map[PAD]
@@ -210,6 +216,7 @@ def sentence(voice, phonemes, length_scale, lengths=None):
         "input_lengths": np.array([len(ids)], np.int64),
         "scales": np.array([settings.noise_scale, length_scale, settings.noise_w_scale], np.float32),
         "lengths": np.zeros((1, 1, len(ids)), np.float32) if lengths is None else lengths.reshape(1, 1, -1),
+        "frozen_noise": noise(take),
     })
     return audio.reshape(-1), symbols, [len(group) for group in ids_of], frames.reshape(-1)
 
@@ -245,20 +252,22 @@ def spoken_as_one(speaker, text):
     return joined
 
 
-def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, linked=False):
+def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, linked=False, take=0):
     """The samples, at the voice's own rate, and the phones of a text. Sung, every syllable is stressed, and linked,
     words that start with a vowel are joined to the word before them.
 
     retime, if given, maps a moment of the text as the voice would say it to the moment at which it is to be
-    heard instead, measured from the start of the first; the voice then says it with that timing."""
+    heard instead, measured from the start of the first; the voice then says it with that timing. Each take of a
+    text sounds a little different."""
     voice = load(model_path)
     phonemes = spoken_as_one(voice.speaker, text)
     phonemes = stressed(phonemes, linked) if sung else phonemes
-    samples, symbols, widths, frames = sentence(voice, phonemes, length_scale)
+    samples, symbols, widths, frames = sentence(voice, phonemes, length_scale, take=take)
     if retime:
         moments = np.cumsum([0, *frames]) * voice.hop
         heard = np.round([retime(moment) / voice.hop for moment in moments])
-        samples, _, _, frames = sentence(voice, phonemes, length_scale, np.maximum(np.diff(heard), 0).astype(np.float32))
+        lengths = np.maximum(np.diff(heard), 0).astype(np.float32)
+        samples, _, _, frames = sentence(voice, phonemes, length_scale, lengths, take)
     found = phones(symbols, widths, np.array(frames, float) * voice.hop)
     return samples, found, voice.speaker.config.sample_rate
 

@@ -172,14 +172,15 @@ def how_well(samples, tones, start, scratch):
     return held, sure, in_tune
 
 
-def take(voice, text, tones, scratch, drawl, linked):
-    """When the phrase starts, which is before its first note, and its samples, sung once."""
-    phones = sounding(synthesise(voice, text, scratch / "plain.wav", drawl, sung=True, linked=linked),
+def take(voice, text, tones, scratch, drawl, linked, noise):
+    """When the phrase starts, which is before its first note, and its samples, sung once with a take of the
+    voice's noise."""
+    phones = sounding(synthesise(voice, text, scratch / "plain.wav", drawl, sung=True, linked=linked, take=noise),
                       scratch / "plain.wav")
     anchors, spans = align(phones, tones, drawl)
     start = anchors[0].sung
     to_sung = [(spoken, sung - start) for spoken, sung in anchors]
-    synthesise(voice, text, scratch / "plain.wav", drawl, lambda moment: along(to_sung, moment), True, linked)
+    synthesise(voice, text, scratch / "plain.wav", drawl, lambda moment: along(to_sung, moment), True, linked, noise)
     write_tier("PitchTier", [(moment - start, pitch) for tone, (_, end) in zip(tones, spans)
                              for moment, pitch in pitch_curve(tone, end)], scratch)
     praat("bend.praat", scratch, voice.formant_ratio)
@@ -195,7 +196,7 @@ def alone(_, samples):
     return samples
 
 
-def sing_phrase(voice, text, tones, scratch, heard=alone):
+def sing_phrase(voice, text, tones, scratch, heard=alone, noise=0):
     """When the phrase starts, which is before its first note, and its samples. The tones leave no gaps.
 
     heard(start, samples) is a take as it will be heard, over the band. The first take that holds every note there
@@ -203,7 +204,7 @@ def sing_phrase(voice, text, tones, scratch, heard=alone):
     longest."""
     best, most = None, (-1, -1, -1)
     for drawl, linked in TAKES:
-        start, samples = take(voice, text, tones, scratch, drawl, linked)
+        start, samples = take(voice, text, tones, scratch, drawl, linked, noise)
         sung = how_well(heard(start, samples), tones, start, scratch)
         if sung > most:
             best, most = (start, samples), sung

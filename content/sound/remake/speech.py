@@ -1,7 +1,10 @@
 """Speaks a line. The synthesiser only knows how to read aloud, so short cries are given a tune by hand."""
 
+from statistics import median_high
+
+from .clean import died_away, sounding_length
+from .judging import best
 from .phrase import Tone, sing_phrase
-from .clean import died_away
 from .samples import RATE, count, factor, peak, praat, read, shape
 from .voices import CLARITY, respell, synthesise
 
@@ -12,6 +15,12 @@ PACE = 1.1  # times slower than the synthesiser's own
 CUT_LEAD = 0.01  # s of the carrier kept before a lone word's first phone
 CUT_FADE = 0.01  # s over which it is faded in
 EXCITEMENT = 1  # semitones higher that an exclamation is spoken
+TAKES = 4  # times each line is said, a little differently each time, for the judge to choose from
+CARRIER = "I said {}"  # a phrase at whose end a lone word is also said, and cut from
+# Of the middle length of a line's takes read as it stands, the lengths of those that the judge may keep: a take much
+# quicker or slower is rushed or drawn out, however well its words are made out. A word cut from a carrier phrase
+# is often far shorter than the word said alone.
+STEADY = (0.85, 1.2)
 
 # For each syllable: its length in seconds, and the keys that it slides through, as written for a song.
 CRIES = {
@@ -31,20 +40,20 @@ def tone(voice, start, seconds, keys):
     return Tone(start, start + seconds, tuple(key + voice.transposition for key in keys))
 
 
-def cry(voice, text, scratch):
+def cry(voice, text, scratch, take):
     tones, start = [], 0
     for seconds, *keys in CRIES[text]:
         tones.append(tone(voice, start, seconds, keys))
         start += seconds
-    return sing_phrase(voice, text, tones, scratch)[1]
+    return sing_phrase(voice, text, tones, scratch, noise=take)[1]
 
 
-def read_aloud(voice, text, scratch, carrier=None):
+def read_aloud(voice, text, scratch, take, carrier=None):
     """The line read aloud. With a carrier, a lone word is said at the end of a phrase and only the word is kept: said
-    alone, the voices clip or colour its first sound and hold its vowel flat."""
+    alone, the voices may clip or colour its first sound and hold its vowel flat."""
     said, slower = (voice.slower or {}).get(text, (text, 1))
     said = carrier.format(said) if carrier else said
-    phones = synthesise(voice, said, scratch / "plain.wav", PACE * slower)
+    phones = synthesise(voice, said, scratch / "plain.wav", PACE * slower, take=take)
     shift = voice.pitch_shift + (EXCITEMENT if text.endswith("!") else 0)
     praat("speak.praat", scratch / "plain.wav", scratch / "spoken.wav", voice.formant_ratio, shift)
     samples = read(scratch / "spoken.wav", CLARITY)
@@ -67,7 +76,21 @@ def trim(samples):
     return kept + [0.0] * (count(RELEASE) if end == len(samples) else 0)
 
 
-def speak(voice, text, scratch):
+def ways(voice, text):
+    """The ways of saying a line, each a function of a scratch folder and a take: a cry is sung to its tune, and a
+    lone word is said both alone and at the end of a carrier phrase, since each voice says some words better one
+    way and some the other."""
     if text in CRIES:
-        return trim(cry(voice, text, scratch))
-    return trim(read_aloud(voice, text, scratch, voice.carrier if len(text.split()) == 1 else None))
+        return [lambda scratch, take: cry(voice, text, scratch, take)]
+    carriers = (None, CARRIER) if len(text.split()) == 1 else (None,)
+    return [lambda scratch, take, carrier=carrier: read_aloud(voice, text, scratch, take, carrier)
+            for carrier in carriers]
+
+
+def speak(voice, text, scratch):
+    """The line, said a few times and ways, as the judge hears best."""
+    takes = [trim(way(scratch, take)) for way in ways(voice, text) for take in range(TAKES)]
+    lengths = [sounding_length(take) for take in takes]
+    middle = median_high(lengths[:TAKES])  # one of them, so that one take at least is kept
+    steady = [take for take, length in zip(takes, lengths) if STEADY[0] <= length / middle <= STEADY[1]]
+    return steady[best(steady, RATE, text)]

@@ -20,7 +20,6 @@ class Voice:
     formant_ratio: float  # above 1, a smaller creature
     transposition: int  # semitones from the written score
     respellings: dict  # words that the synthesiser would get wrong, or that this character says its own way
-    carrier: str = None  # a phrase at whose end a lone word is said, and cut from, where that is heard better
     # Lines that the voice would rush: for each, what it is given to say and how many times slower. Read as a word
     # repeated, the giggle came out at six syllables a second.
     slower: dict = None
@@ -30,9 +29,9 @@ RESPELLINGS = {"yo-yo": "yo yo"}
 
 VOICES = {
     "wobbet": Voice("en/en_US/ljspeech/medium/en_US-ljspeech-medium", 2, 1.0, 0, RESPELLINGS | {"z": "zee"},
-                    "I said {}", {"Hee hee hee hee hee!": ("Hee, hee, hee, hee, hee!", 1.3)}),
+                    {"Hee hee hee hee hee!": ("Hee, hee, hee, hee, hee!", 1.3)}),
     "tazzle": Voice("en/en_GB/cori/high/en_GB-cori-high", 1, 1.0, 0, RESPELLINGS | {"z": "zed"},
-                    slower={"Hee hee hee hee hee!": ("Hee hee hee hee hee!", 1.6)}),
+                    {"Hee hee hee hee hee!": ("Hee hee hee hee hee!", 1.6)}),
 }
 
 
@@ -44,10 +43,11 @@ def respell(voice, text):
     return re.sub(r"[\w'-]+", lambda word: voice.respellings.get(word[0].lower(), word[0]), text)
 
 
-def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, linked=False):
+def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, linked=False, take=0):
     """Writes the synthesised speech, and returns its phones, the first and last of them pauses. With retime, the
     speech keeps the timing that it gives (see neural.synthesise)."""
-    samples, phones, rate = neural.synthesise(voice.model, respell(voice, text), length_scale, retime, sung, linked)
+    samples, phones, rate = neural.synthesise(voice.model, respell(voice, text), length_scale, retime, sung, linked,
+                                             take)
     if rate != RATE:
         raise ValueError(f"{voice.model} speaks at {rate} Hz")
     with wave.open(str(path), "wb") as file:

@@ -6,7 +6,7 @@ from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 from pathlib import Path
 
-WORKER_MEMORY = 1.4e9  # bytes: a worker loads both voices
+WORKER_MEMORY = 1.8e9  # bytes: a worker loads both voices and the judge
 MOST_WORKERS = 6  # the machine is shared: more would crowd out whoever else builds on it
 
 
