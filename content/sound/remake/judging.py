@@ -7,7 +7,7 @@ not only its likely words.
 
 from functools import lru_cache
 
-from .listening import at_listening_rate, errors, words
+from .listening import LISTENER_RATE, at_listening_rate, errors, words
 
 JUDGE = "facebook/wav2vec2-base-960h"
 JUDGE_REVISION = "22aad52d435eb6dbaf354bdad9b0da84ce7d6156"  # which takes it prefers is part of the recipe
@@ -54,7 +54,7 @@ def how_heard(samples, rate, text):
     processor, model = judge()
     clip = at_listening_rate(samples, rate)
     with torch.no_grad():
-        logits = model(processor(clip, sampling_rate=16000, return_tensors="pt").input_values).logits
+        logits = model(processor(clip, sampling_rate=LISTENER_RATE, return_tensors="pt").input_values).logits
     wrong = errors(words(text), words(processor.batch_decode(logits.argmax(-1))[0]))
     return wrong, round(unlikeliness(logits, processor.tokenizer, text) / LIKELIHOOD_STEP)
 
