@@ -43,7 +43,8 @@ def label(sheet, rows, entries):
         for slot, name in enumerate(row):
             crops += ["-annotate", f"+{slot * width + 4}+3", f"{name[0].upper()}: {entries[name]['text'].rstrip('!')}"]
         crops += [")"]
-    run("convert", *crops, "-append", sheet)
+    # Without its dates, the same recordings draw the same file
+    run("convert", *crops, "-append", "-define", "png:exclude-chunks=date,time", sheet)
 
 
 def main(arguments):
