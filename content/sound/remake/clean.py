@@ -32,19 +32,21 @@ def sibilance(samples):
     return 10 * np.log10(high.max() / low.max())
 
 
+def window_sums(samples, size):
+    """The energy of each run of so many samples."""
+    return np.convolve(np.asarray(samples, np.float64) ** 2, np.ones(size), "valid")
+
+
 def tail(samples):
     """In dB, how far the last 50 ms are below the loudest 50 ms."""
-    size = count(TAIL)
-    squares = np.asarray(samples, np.float64) ** 2
-    sums = np.convolve(squares, np.ones(size), "valid")
+    sums = window_sums(samples, count(TAIL))
     return 10 * np.log10(sums.max() / max(sums[-1], 1e-20))
 
 
 def sounding_length(samples, below=QUIETEST_TAIL):
     """Seconds from the first to the last 20 ms window within so many dB of the loudest."""
     size = count(SIBILANT_WINDOW)
-    squares = np.asarray(samples, np.float64) ** 2
-    sums = np.convolve(squares, np.ones(size), "valid")
+    sums = window_sums(samples, size)
     loud = np.flatnonzero(sums > sums.max() * 10 ** (-below / 10))
     return (loud[-1] - loud[0] + size) / RATE
 
@@ -55,7 +57,6 @@ DE_ESS_MARGIN = 6  # dB; below MOST_SIBILANCE, for the limiter after it, the enc
 LOCAL_MARGIN = 1.5  # dB under the vowels around a sibilant
 LOCAL = 0.3  # s either side
 CROSSOVER = 4200  # Hz: the sibilants' band is what a high-pass filter with this cut-off lets through
-VOICED_BAND = (200, 4000)
 TAPS = 255  # of the filters, an odd number, so that they delay by a whole number of samples
 GAIN_HOLD = 0.01  # s either side that the lowest gain is held, so that a sibilant's onset is caught
 GAIN_SMOOTHING = 0.005  # s
@@ -98,7 +99,7 @@ def de_ess(samples):
     x = np.asarray(samples, np.float64)
     low = filtered(x, windowed_sinc(CROSSOVER))
     high = x - low
-    voiced = filtered(x, windowed_sinc(VOICED_BAND[1])) - filtered(x, windowed_sinc(VOICED_BAND[0]))
+    voiced = filtered(x, windowed_sinc(VOICED[1])) - filtered(x, windowed_sinc(VOICED[0]))
     high_power = hann_mean(high * high, SIBILANT_WINDOW)
     voiced_power = hann_mean(voiced * voiced, SIBILANT_WINDOW)
     around = maximum_filter1d(voiced_power, 2 * count(LOCAL) + 1)

@@ -16,6 +16,7 @@ from content.words import CHARACTERS
 from .. import RECORDINGS
 from .master import decode
 from .samples import RATE, count, run
+from .speech import is_lone_word
 
 SHEET = Path(__file__).parents[1] / "lone-words.png"
 SLOT = 1.2  # s for each word
@@ -28,7 +29,7 @@ LABEL = 22  # pixels above each panel for its words' names
 def lone_words(entries):
     """The names of each character's lines of one word, in one order for every character."""
     return {character: sorted((name for name in entries if name.startswith(f"{character}/lines/")
-                               and len(entries[name]["text"].split()) == 1), key=lambda name: name.split("/")[-1])
+                               and is_lone_word(entries[name]["text"])), key=lambda name: name.split("/")[-1])
             for character in CHARACTERS}
 
 

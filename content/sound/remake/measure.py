@@ -23,7 +23,7 @@ from .master import CODEC_DELAY, EFFECT_LOUDNESS, VOICE_LOUDNESS, decode
 from .naturalness import opinion
 from .phrase import VOWEL, hertz
 from .samples import RATE, loudness, peak, praat, write
-from .speech import CRIES
+from .speech import CRIES, is_lone_word
 from .voices import VOICES, respell, syllables
 from .workers import in_parallel
 
@@ -94,10 +94,6 @@ def voiced(entries):
     for character in CHARACTERS:
         for kind in MOST_WORD_ERRORS:
             yield character, kind, [name for name in entries if name.startswith(f"{character}/{kind}/")]
-
-
-def is_lone_word(text):
-    return len(text.split()) == 1
 
 
 def check_words(folder, entries):

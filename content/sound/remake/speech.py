@@ -76,13 +76,17 @@ def trim(samples):
     return kept + [0.0] * (count(RELEASE) if end == len(samples) else 0)
 
 
+def is_lone_word(text):
+    return len(text.split()) == 1
+
+
 def ways(voice, text):
     """The ways of saying a line, each a function of a scratch folder and a take: a cry is sung to its tune, and a
     lone word is said both alone and at the end of a carrier phrase, since each voice says some words better one
     way and some the other."""
     if text in CRIES:
         return [lambda scratch, take: cry(voice, text, scratch, take)]
-    carriers = (None, CARRIER) if len(text.split()) == 1 else (None,)
+    carriers = (None, CARRIER) if is_lone_word(text) else (None,)
     return [lambda scratch, take, carrier=carrier: read_aloud(voice, text, scratch, take, carrier)
             for carrier in carriers]
 
