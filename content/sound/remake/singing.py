@@ -7,7 +7,7 @@ from .samples import at_loudness, count, factor, loudness, mix, process, shape
 
 BREATH = 0.08  # s taken off a phrase's last note, so that the next phrase's consonants have room
 MIXING_LOUDNESS = -26  # dB, of the voice
-BAND_UNDER_VOICE = -12  # dB while the voice sings
+BAND_UNDER_VOICE = -20  # dB while the voice sings: louder, the band covers its consonants
 BAND_ALONE = -2  # dB in the introduction and the ending
 SWELL = 0.5  # s for the band to go from one level to the other
 FADE = 0.5  # s after the last chord is let go
