@@ -5,7 +5,8 @@ from typing import NamedTuple
 
 from statistics import median
 
-from .samples import amplitude, count, praat, read, shape, write
+from .judging import best
+from .samples import RATE, amplitude, count, praat, read, shape, write
 from .neural import VOWEL_LETTERS, Phone
 from .voices import CLARITY, synthesise
 
@@ -196,18 +197,29 @@ def alone(_, samples):
     return samples
 
 
-def sing_phrase(voice, text, tones, scratch, heard=alone, noise=0):
-    """When the phrase starts, which is before its first note, and its samples. The tones leave no gaps.
-
-    heard(start, samples) is a take as it will be heard, over the band. The first take that holds every note there
-    is kept; if none does, the one that holds the most, at all and then surely, and of those the one in tune for
-    longest."""
-    best, most = None, (-1, -1, -1)
+def held_take(voice, text, tones, scratch, heard, noise):
+    """When the phrase starts, its samples, and how well it sings its notes over the band, sung with a noise of the
+    voice in the ways of TAKES until one holds every note; if none does, the one that holds the most, at all and then
+    surely, and of those the one in tune for longest."""
+    kept, most = None, (-1, -1, -1)
     for drawl, linked in TAKES:
         start, samples = take(voice, text, tones, scratch, drawl, linked, noise)
         sung = how_well(heard(start, samples), tones, start, scratch)
         if sung > most:
-            best, most = (start, samples), sung
+            kept, most = (start, samples), sung
         if sung[1] == len(tones):
             break
-    return best
+    return *kept, most
+
+
+def sing_phrase(voice, text, tones, scratch, heard=alone, noise=0, noises=1):
+    """When the phrase starts, which is before its first note, and its samples. The tones leave no gaps.
+
+    heard(start, samples) is a take as it will be heard, over the band. The phrase is sung with so many noises of the
+    voice, from `noise` on, and of the takes that hold every note there, the judge keeps the one whose words it makes
+    out best over the band; if none holds every note, the first noise's take is kept."""
+    found = [held_take(voice, text, tones, scratch, heard, noise + each) for each in range(noises)]
+    holding = [(start, samples) for start, samples, (_, sure, _) in found if sure == len(tones)]
+    if len(holding) < 2:
+        return holding[0] if holding else found[0][:2]
+    return holding[best([heard(start, samples) for start, samples in holding], RATE, text)]

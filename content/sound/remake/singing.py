@@ -12,6 +12,9 @@ BAND_ALONE = -2  # dB in the introduction and the ending
 SWELL = 0.5  # s for the band to go from one level to the other
 FADE = 0.5  # s after the last chord is let go
 ROOM = "reverb 10 70 20 100 0 -10"  # faint, since more blurs the words
+# Noises of the voice with which each phrase is sung, for the judge to choose from: sung with another noise, a phrase
+# comes out a little differently, as a singer's next take does, and its words are made out better or worse.
+SUNG_TAKES = 8
 
 
 def is_letter(word):
@@ -44,7 +47,7 @@ def sing(voice, score, backing, scratch):
         tones = [Tone(each.start, each.end, (each.key + voice.transposition,)) for each in phrase]
         tones[-1] = tones[-1]._replace(end=tones[-1].end - BREATH)
         text = " ".join(each.word for each in phrase if each.word)
-        parts.append(sing_phrase(voice, text, tones, scratch, over(backing)))
+        parts.append(sing_phrase(voice, text, tones, scratch, over(backing), noises=SUNG_TAKES))
     return at_loudness(mix(*parts), MIXING_LOUDNESS)
 
 
