@@ -16,6 +16,9 @@ CUT_LEAD = 0.01  # s of the carrier kept before a lone word's first phone
 CUT_FADE = 0.01  # s over which it is faded in
 EXCITEMENT = 1  # semitones higher that an exclamation is spoken
 TAKES = 4  # times each line is said, a little differently each time, for the judge to choose from
+# Times each way a lone word is said: a listener has nothing around it to guess from, and of more takes the judge
+# finds one with its first and last sounds there more often.
+LONE_TAKES = 8
 CARRIER = "I said {}"  # a phrase at whose end a lone word is also said, and cut from
 # Of the middle length of a line's takes read as it stands, the lengths of those that the judge may keep: a take much
 # quicker or slower is rushed or drawn out, however well its words are made out. A word cut from a carrier phrase
@@ -93,8 +96,9 @@ def ways(voice, text):
 
 def speak(voice, text, scratch):
     """The line, said a few times and ways, as the judge hears best."""
-    takes = [trim(way(scratch, take)) for way in ways(voice, text) for take in range(TAKES)]
+    times = LONE_TAKES if is_lone_word(text) else TAKES
+    takes = [trim(way(scratch, take)) for way in ways(voice, text) for take in range(times)]
     lengths = [sounding_length(take) for take in takes]
-    middle = median_high(lengths[:TAKES])  # one of them, so that one take at least is kept
+    middle = median_high(lengths[:times])  # one of them, so that one take at least is kept
     steady = [take for take, length in zip(takes, lengths) if STEADY[0] <= length / middle <= STEADY[1]]
     return steady[best(steady, RATE, text)]
