@@ -17,7 +17,7 @@ CUT_FADE = 0.01  # s over which it is faded in
 EXCITEMENT = 1  # semitones higher that an exclamation is spoken
 TAKES = 4  # times each line is said, a little differently each time, for the judge to choose from
 # Times each way a lone word is said: a listener has nothing around it to guess from, and of more takes the judge
-# finds one with its first and last sounds there more often.
+# more often keeps one that a listener hears rightly.
 LONE_TAKES = 8
 CARRIER = "I said {}"  # a phrase at whose end a lone word is also said, and cut from
 # Of the middle length of a line's takes read as it stands, the lengths of those that the judge may keep: a take much
