@@ -33,7 +33,7 @@ HIGHEST_PEAK = -0.5  # dB
 MOST_WORD_ERRORS = {"lines": 0.10, "songs": 0.35}  # of the words said, for each character, as LISTENER hears them
 # Of each character's 39 lines of one word, how many LISTENER is to hear rightly: what the recordings have come to,
 # so that no change loses one unseen, on the way to 36
-FEWEST_LONE_WORDS = 30
+FEWEST_LONE_WORDS = 32
 # How much longer or shorter than the voice's pace says a line may be: the pace of each character's lines, fitted as
 # so long for the line, for each syllable and for each pause in its text.
 PACE_RANGE = (0.6, 1.5)

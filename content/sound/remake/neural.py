@@ -252,9 +252,22 @@ def spoken_as_one(speaker, text):
     return joined
 
 
-def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, linked=False, take=0):
+def drawn_out(phonemes):
+    """The phonemes with the stressed diphthong of the last word marked long, as a word said on its own to a child is
+    said with care. Unmarked, the voices often glide through it so quickly that a listener hears another word
+    ("Kite!" as "Height", "Owl!" as "Oh")."""
+    first = max((place + 1 for place, phoneme in enumerate(phonemes) if phoneme == " "), default=0)
+    stress = next((place for place in range(first, len(phonemes)) if phonemes[place] == "ˈ"), None)
+    if stress is None or "".join(phonemes[stress + 1:stress + 3]) not in GLIDES or \
+            "".join(phonemes[stress + 3:stress + 4]) in MODIFIERS:
+        return phonemes
+    return [*phonemes[:stress + 3], "ː", *phonemes[stress + 3:]]
+
+
+def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, linked=False, take=0, careful=False):
     """The samples, at the voice's own rate, and the phones of a text. Sung, every syllable is stressed, and linked,
-    words that start with a vowel are joined to the word before them.
+    words that start with a vowel are joined to the word before them. Careful, its last word is said with care
+    (see drawn_out).
 
     retime, if given, maps a moment of the text as the voice would say it to the moment at which it is to be
     heard instead, measured from the start of the first; the voice then says it with that timing. Each take of a
@@ -262,6 +275,7 @@ def synthesise(model_path, text, length_scale=1.0, retime=None, sung=False, link
     voice = load(model_path)
     phonemes = spoken_as_one(voice.speaker, text)
     phonemes = stressed(phonemes, linked) if sung else phonemes
+    phonemes = drawn_out(phonemes) if careful else phonemes
     samples, symbols, widths, frames = sentence(voice, phonemes, length_scale, take=take)
     if retime:
         moments = np.cumsum([0, *frames]) * voice.hop

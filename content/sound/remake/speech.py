@@ -56,13 +56,16 @@ def read_aloud(voice, text, scratch, take, carrier=None):
     alone, the voices may clip or colour its first sound and hold its vowel flat."""
     said, slower = (voice.slower or {}).get(text, (text, 1))
     said = carrier.format(said) if carrier else said
-    phones = synthesise(voice, said, scratch / "plain.wav", PACE * slower, take=take)
+    # A word that the voice says as two, such as "yo yo", keeps its even beat: with its first drawn out, a listener
+    # heard "You know what you do."
+    words = len(respell(voice, text).split())
+    careful = is_lone_word(text) and words == 1
+    phones = synthesise(voice, said, scratch / "plain.wav", PACE * slower, take=take, careful=careful)
     shift = voice.pitch_shift + (EXCITEMENT if text.endswith("!") else 0)
     praat("speak.praat", scratch / "plain.wav", scratch / "spoken.wav", voice.formant_ratio, shift)
     samples = read(scratch / "spoken.wav", CLARITY)
     if not carrier:
         return samples
-    words = len(respell(voice, text).split())
     breaks = [phone for phone in phones[:-1] if phone.name == "pau"]
     start = breaks[-words].end - CUT_LEAD
     return shape(samples[count(start):], [(0, 0), (CUT_FADE, 1)])

@@ -43,11 +43,11 @@ def respell(voice, text):
     return re.sub(r"[\w'-]+", lambda word: voice.respellings.get(word[0].lower(), word[0]), text)
 
 
-def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, linked=False, take=0):
+def synthesise(voice, text, path, length_scale=1.0, retime=None, sung=False, linked=False, take=0, careful=False):
     """Writes the synthesised speech, and returns its phones, the first and last of them pauses. With retime, the
     speech keeps the timing that it gives (see neural.synthesise)."""
     samples, phones, rate = neural.synthesise(voice.model, respell(voice, text), length_scale, retime, sung, linked,
-                                             take)
+                                             take, careful)
     if rate != RATE:
         raise ValueError(f"{voice.model} speaks at {rate} Hz")
     with wave.open(str(path), "wb") as file:
