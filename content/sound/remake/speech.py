@@ -56,11 +56,10 @@ def read_aloud(voice, text, scratch, take, carrier=None):
     alone, the voices may clip or colour its first sound and hold its vowel flat."""
     said, slower = (voice.slower or {}).get(text, (text, 1))
     said = carrier.format(said) if carrier else said
-    # A word that the voice says as two, such as "yo yo", keeps its even beat: with its first drawn out, a listener
-    # heard "You know what you do."
+    # Only a lone word is said with care, and not one that the voice says as two, such as "yo yo", which keeps its
+    # even beat: with its first drawn out, a listener heard "You know what you do."
     words = len(respell(voice, text).split())
-    careful = is_lone_word(text) and words == 1
-    phones = synthesise(voice, said, scratch / "plain.wav", PACE * slower, take=take, careful=careful)
+    phones = synthesise(voice, said, scratch / "plain.wav", PACE * slower, take=take, careful=words == 1)
     shift = voice.pitch_shift + (EXCITEMENT if text.endswith("!") else 0)
     praat("speak.praat", scratch / "plain.wav", scratch / "spoken.wav", voice.formant_ratio, shift)
     samples = read(scratch / "spoken.wav", CLARITY)
